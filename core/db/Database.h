@@ -1,0 +1,145 @@
+#pragma once
+// The one SQLite connection of the program, and the rows it returns.
+//
+// Policies:
+// - Every value reaches SQL as a bound parameter; statement text is the
+//   program's own.
+// - Failures throw ErroBanco with the engine's code and text; nothing is
+//   swallowed here.
+// - Reads are forgiving the way the stored data need: a NULL or missing text
+//   reads as "", a NULL number or money as 0.
+// - Column names are matched without regard to case.
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/base/Money.h"
+
+struct sqlite3;
+namespace SQLite {
+class Database;
+}
+
+namespace korv {
+
+class ErroBanco : public std::runtime_error {
+ public:
+  ErroBanco(int codigo, const std::string& texto) : std::runtime_error(texto), codigo_(codigo) {}
+  int codigo() const { return codigo_; }
+
+ private:
+  int codigo_;
+};
+
+using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// A value bound to a statement parameter.
+class Param {
+ public:
+  Param(std::nullptr_t) {}
+  Param(int v) : value_(std::int64_t{v}) {}
+  Param(long v) : value_(std::int64_t{v}) {}
+  Param(long long v) : value_(std::int64_t{v}) {}
+  Param(bool v) : value_(std::int64_t{v ? 1 : 0}) {}
+  Param(double v) : value_(v) {}
+  Param(Money v) : value_(v.units()) {}
+  Param(const char* v) : value_(std::string(v)) {}
+  Param(std::string_view v) : value_(std::string(v)) {}
+  Param(const std::string& v) : value_(v) {}
+  const Value& value() const { return value_; }
+
+ private:
+  Value value_;
+};
+using Params = std::vector<Param>;
+
+class Row {
+ public:
+  Row(std::shared_ptr<const std::vector<std::string>> names, std::vector<Value> values)
+      : names_(std::move(names)), values_(std::move(values)) {}
+
+  std::size_t size() const { return values_.size(); }
+  const std::string& name(std::size_t pos) const { return (*names_)[pos]; }
+  const Value& at(std::size_t pos) const { return values_.at(pos); }
+  bool has(std::string_view column) const { return find(column).has_value(); }
+
+  // The value as text, "" when NULL; numbers in their plain decimal form.
+  std::string text(std::string_view column) const;
+  std::string trimmed(std::string_view column) const;
+  std::int64_t integer(std::string_view column) const;
+  Money money(std::string_view column) const;
+  bool flag(std::string_view column) const { return integer(column) != 0; }
+  bool isNull(std::string_view column) const;
+
+  static std::string ToText(const Value& v);
+
+ private:
+  std::optional<std::size_t> find(std::string_view column) const;
+  const Value& get(std::string_view column) const;
+  std::shared_ptr<const std::vector<std::string>> names_;
+  std::vector<Value> values_;
+};
+
+struct ColumnInfo {
+  std::string name;
+  std::string declaredType;  // e.g. "TEXT", "CURRENCY", "BOOLEAN"
+  int size = 0;              // declared size of TEXT(n); 0 when none
+};
+
+class Database {
+ public:
+  enum class Mode { ReadWrite, Create, ReadOnly };
+
+  // Opens an existing file (ReadWrite, ReadOnly) or creates it (Create).
+  // Foreign keys are on for every connection.
+  Database(const std::filesystem::path& file, Mode mode);
+  ~Database();
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
+
+  std::vector<Row> query(std::string_view sql, const Params& params = {}) const;
+  std::optional<Row> first(std::string_view sql, const Params& params = {}) const;
+  // Runs one action statement; returns the number of rows it changed.
+  int execute(std::string_view sql, const Params& params = {});
+  // Runs a script of statements without parameters (the schema).
+  void executeScript(const std::string& script);
+  std::int64_t lastInsertId() const;
+
+  std::vector<ColumnInfo> columns(std::string_view table) const;
+  bool hasTable(std::string_view table) const;
+  const std::filesystem::path& file() const { return file_; }
+  sqlite3* handle() const;
+
+ private:
+  std::filesystem::path file_;
+  std::unique_ptr<SQLite::Database> db_;
+};
+
+// One transaction: BEGIN IMMEDIATE on construction, ROLLBACK on destruction
+// unless commit() was called.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
+// Table and column names in statement text are never the user's: they come
+// from the program or the dictionary. This quotes one, refusing anything that
+// is not a plain identifier.
+std::string QuotedIdentifier(std::string_view name);
+
+}  // namespace korv

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/db/DatabaseBuilder.h"
+#include "tests/support/BancoTeste.h"
+
+namespace korv {
+namespace {
+
+using teste::BancoTeste;
+
+std::int64_t NovaDeclaracao(Database& db, const std::string& cnpj, int operacao = 0, std::int64_t excluida = 0) {
+  db.execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, In_Situacao_Especial, Da_Evento, In_Operacao, "
+             "In_Decla_Excluida) VALUES (?, '202501', '0', '00000000', ?, ?)",
+             {cnpj, operacao, excluida});
+  return db.lastInsertId();
+}
+
+TEST(Esquema, DeclarationIdentityIsUniqueInNormalUse) {
+  BancoTeste b;
+  NovaDeclaracao(b.db(), "11222333000181");
+  EXPECT_THROW(NovaDeclaracao(b.db(), "11222333000181"), ErroBanco);
+}
+
+TEST(Esquema, SameIdentityCoexistsWhileAReplacementIsUnderWay) {
+  BancoTeste b;
+  const auto antiga = NovaDeclaracao(b.db(), "11222333000181");
+  const auto nova = NovaDeclaracao(b.db(), "11222333000181", 1, antiga);
+  EXPECT_NO_THROW(b.db().execute("UPDATE DECLARACAO SET In_Operacao = 999, In_Decla_Excluida = ? "
+                                 "WHERE Id_Declaracao = ?",
+                                 {nova, antiga}));
+}
+
+TEST(Esquema, DeletingADeclarationDeletesEverythingBelowIt) {
+  BancoTeste b;
+  auto& db = b.db();
+  const auto id = NovaDeclaracao(db, "11222333000181");
+  db.execute("INSERT INTO REPRESENTANTE_RESPONSAVEL (Id_Declaracao) VALUES (?)", {id});
+  db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Grupo_Tributo) VALUES (?, '01')", {id});
+  const auto debito = db.lastInsertId();
+  db.execute("INSERT INTO QUOTA (Id_Debito, Nu_Quota) VALUES (?, 1)", {debito});
+  const auto quota = db.lastInsertId();
+  db.execute("INSERT INTO PAGAMENTO_COM_DARF (Id_Debito, Va_Pago_Debito) VALUES (?, 10000)", {debito});
+  db.execute("INSERT INTO QUOTA_COMPENSACAO_SEM_DARF (Id_Quota) VALUES (?)", {quota});
+  db.execute("INSERT INTO PARCELAMENTO_FORMALIZADO (Id_Debito) VALUES (?)", {debito});
+  db.execute("INSERT INTO Chaves_TXT (Co_Chave, Id_Declaracao) VALUES ('R01', ?)", {id});
+
+  db.execute("DELETE FROM DECLARACAO WHERE Id_Declaracao = ?", {id});
+  for (const char* tabela : {"REPRESENTANTE_RESPONSAVEL", "DEBITO", "QUOTA", "PAGAMENTO_COM_DARF",
+                             "QUOTA_COMPENSACAO_SEM_DARF", "PARCELAMENTO_FORMALIZADO", "Chaves_TXT"}) {
+    SCOPED_TRACE(tabela);
+    EXPECT_EQ(db.first(std::string("SELECT COUNT(*) AS n FROM ") + tabela)->integer("n"), 0);
+  }
+}
+
+TEST(Esquema, CreditSequenceFollowsInsertionOrder) {
+  BancoTeste b;
+  auto& db = b.db();
+  const auto id = NovaDeclaracao(db, "11222333000181");
+  db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Grupo_Tributo) VALUES (?, '01')", {id});
+  const auto debito = db.lastInsertId();
+  for (int i = 0; i < 3; ++i) db.execute("INSERT INTO SUSPENSAO (Id_Debito) VALUES (?)", {debito});
+  const auto rows = db.query("SELECT In_Seq_Reg FROM SUSPENSAO ORDER BY rowid");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_LT(rows[0].integer("In_Seq_Reg"), rows[1].integer("In_Seq_Reg"));
+  EXPECT_LT(rows[1].integer("In_Seq_Reg"), rows[2].integer("In_Seq_Reg"));
+}
+
+TEST(Esquema, DeclarationColumnsKeepTheirPositions) {
+  BancoTeste b;
+  const auto colunas = b.db().columns("DECLARACAO");
+  ASSERT_GE(colunas.size(), 4u);
+  EXPECT_EQ(colunas.front().name, "Id_Declaracao");
+  const auto n = colunas.size();
+  EXPECT_EQ(colunas[n - 3].name, "In_Importacao");
+  EXPECT_EQ(colunas[n - 2].name, "In_Operacao");
+  EXPECT_EQ(colunas[n - 2].declaredType, "SMALLINT");
+  EXPECT_EQ(colunas[n - 1].name, "In_Decla_Excluida");
+  EXPECT_EQ(colunas[1].declaredType, "TEXT");
+  EXPECT_EQ(colunas[1].size, 14);
+  EXPECT_EQ(b.db().columns("REPRESENTANTE_RESPONSAVEL").front().name, "Id_Declaracao");
+}
+
+TEST(Linha, ReadsForgivinglyAndByAnyCase) {
+  BancoTeste b;
+  const auto r = b.db().first("SELECT NULL AS Va_Debito, NULL AS No_Nome, '  x ' AS Co_X, 12345 AS Va_Y, "
+                              "'007' AS In_Z");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->money("va_debito"), Money());
+  EXPECT_EQ(r->text("NO_NOME"), "");
+  EXPECT_EQ(r->trimmed("co_x"), "x");
+  EXPECT_EQ(r->money("Va_Y").format(), "1,23");
+  EXPECT_EQ(r->text("In_Z"), "007");
+  EXPECT_THROW(r->text("Inexistente"), ErroBanco);
+}
+
+TEST(Transacao, RollsBackUnlessCommitted) {
+  BancoTeste b;
+  {
+    Transaction tx(b.db());
+    NovaDeclaracao(b.db(), "11222333000181");
+  }
+  EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 0);
+  {
+    Transaction tx(b.db());
+    NovaDeclaracao(b.db(), "11222333000181");
+    tx.commit();
+  }
+  EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
+}
+
+TEST(Identificadores, OnlyPlainNamesReachStatementText) {
+  EXPECT_EQ(QuotedIdentifier("In_Balanço_Redução"), "\"In_Balanço_Redução\"");
+  for (const char* ruim : {"", "DEBITO; DROP TABLE x", "a\"b", "x y", "t--"}) {
+    SCOPED_TRACE(ruim);
+    EXPECT_THROW(QuotedIdentifier(ruim), ErroBanco);
+  }
+}
+
+TEST(Construcao, MalformedRowNamesItsFileAndLine) {
+  const auto pasta = teste::PastaTemporaria("linhas");
+  std::filesystem::create_directories(pasta / "rows");
+  std::ofstream(pasta / "rows/CB_UF.tsv") << "# comentário\nCo_UF\tNo_UF\nSP\tSão Paulo\nRJ\n";
+  const std::filesystem::path fonte = KORV_SOURCE_DIR;
+  try {
+    BuildDatabase(fonte / "data/schema.sql", pasta / "rows", pasta / "x.mdb");
+    FAIL() << "a row with a missing cell was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("CB_UF.tsv:4"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(pasta / "x.mdb"));
+}
+
+class Instalacao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ = teste::PastaTemporaria("instala");
+    teste::ConstroiBanco(modelo());
+  }
+  std::filesystem::path modelo() const { return pasta_ / "modelo.mdb"; }
+  std::filesystem::path alvo() const { return pasta_ / "KORVMensal38.mdb"; }
+  std::filesystem::path pasta_;
+};
+
+TEST_F(Instalacao, AFolderWithoutDatabaseReceivesTheTemplate) {
+  EXPECT_EQ(InstallDatabase(modelo(), alvo()), InstallResult::Created);
+  Database db(alvo(), Database::Mode::ReadOnly);
+  EXPECT_TRUE(db.first("SELECT * FROM HEADER"));
+}
+
+TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
+  InstallDatabase(modelo(), alvo());
+  {
+    Database db(alvo(), Database::Mode::ReadWrite);
+    NovaDeclaracao(db, "11222333000181");
+    db.execute("INSERT INTO TRIBUTO (Co_Receita, In_Grupo_Tributo, No_Receita, In_QEL) "
+               "VALUES ('999901', '01', 'Código do usuário', '1')");
+    db.execute("DELETE FROM CB_UF");
+  }
+  {
+    Database m(modelo(), Database::Mode::ReadWrite);
+    m.execute("INSERT INTO CB_UF (Co_UF, No_UF) VALUES ('ZZ', 'Nova')");
+  }
+  EXPECT_EQ(InstallDatabase(modelo(), alvo()), InstallResult::Refreshed);
+  Database db(alvo(), Database::Mode::ReadOnly);
+  EXPECT_EQ(db.first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
+  EXPECT_TRUE(db.first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '999901'"));
+  EXPECT_TRUE(db.first("SELECT 1 FROM CB_UF WHERE Co_UF = 'ZZ'"));
+}
+
+TEST_F(Instalacao, ADatabaseOfAnotherVersionIsLeftAlone) {
+  InstallDatabase(modelo(), alvo());
+  {
+    Database db(alvo(), Database::Mode::ReadWrite);
+    db.execute("UPDATE HEADER SET Versao = 'KORVM3.7370'");
+    db.execute("DELETE FROM CB_UF");
+  }
+  EXPECT_EQ(InstallDatabase(modelo(), alvo()), InstallResult::OtherVersion);
+  Database db(alvo(), Database::Mode::ReadOnly);
+  EXPECT_FALSE(db.first("SELECT 1 FROM CB_UF"));
+}
+
+}  // namespace
+}  // namespace korv

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/acesso/Workgroup.h"
+#include "core/inicio/Inicializacao.h"
+#include "core/inicio/Recuperacao.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/FakeUserInterface.h"
+
+namespace korv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MaquinaTeste : public MachineProbe {
+ public:
+  ConfiguracaoRegional regionalSettings() override { return regional; }
+  bool hasFont(const std::string& family) override { return family != fonteAusente; }
+  int screenWidth() override { return largura; }
+  ConfiguracaoRegional regional = ConfiguracaoDoPrograma();
+  std::string fonteAusente;
+  int largura = 1280;
+};
+
+const char* kConfiguracao =
+    "[Acesso]\nUsuarioManutencao=MANUT001\nSenhaManutencao=SENHA0001\n"
+    "Alfabeto=abcdefghijklmnopqrstuvwxyz12345\nPosicoesUsuario=1,2,3,4,5,6,7,8\n"
+    "PosicoesSenha=27,28,29,30,31,1,2,3,4\n";
+
+// A complete program folder, as the build lays it out.
+class PastaPrograma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = teste::PastaTemporaria("programa");
+    teste::ConstroiBanco(dir / kArquivoBanco);
+    std::ofstream(dir / kArquivoAjuda) << "<html></html>";
+    std::ofstream(dir / kArquivoConfiguracao) << kConfiguracao;
+    const auto settings = Settings::Parse(kConfiguracao);
+    WriteWorkgroup(dir / kArquivoGrupoTrabalho, {*MaintenanceCredentials(settings), *WorkingCredentials(settings)});
+  }
+  void TearDown() override { fs::current_path(fs::temp_directory_path()); }
+
+  std::unique_ptr<Programa> inicia() { return IniciaPrograma(dir, ui, maquina); }
+  Database banco() { return Database(dir / kArquivoBanco, Database::Mode::ReadWrite); }
+  std::vector<std::string> textos() const {
+    std::vector<std::string> out;
+    for (const auto& c : ui.caixas) out.push_back(c.texto);
+    return out;
+  }
+
+  fs::path dir;
+  teste::FakeUserInterface ui;
+  MaquinaTeste maquina;
+};
+
+TEST_F(PastaPrograma, StartsAndSetsUpTheSharedState) {
+  const auto p = inicia();
+  ASSERT_TRUE(p) << ::testing::PrintToString(textos());
+  EXPECT_TRUE(ui.caixas.empty()) << ::testing::PrintToString(textos());
+  EXPECT_EQ(p->estado.anoExercicio, "2025");
+  EXPECT_TRUE(fs::is_directory(dir / "Declaracoes Gravadas"));
+  EXPECT_EQ(p->estado.codigosGrupo.size(), 14u);
+  EXPECT_EQ(p->mensagens.modoInteracao(), ModoInteracao::Edicao);
+  EXPECT_EQ(TabelaMeses()[0], " Dezembro");
+  EXPECT_EQ(TabelaMeses()[13], "  Janeiro");
+}
+
+TEST_F(PastaPrograma, ASecondInstanceIsRefused) {
+  const auto primeira = inicia();
+  ASSERT_TRUE(primeira);
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].texto, "Já existe uma seção aberta para o aplicativo. ");
+  EXPECT_EQ(ui.caixas[0].titulo, "KORV Mensal 3.8  - Declaração de Débitos e Créditos Tributários Federais.");
+}
+
+TEST_F(PastaPrograma, BrokenRegionalSettingsShowEveryMessageThenEnd) {
+  maquina.regional.moedaDecimal = ".";
+  maquina.regional.dataSeparador = "-";
+  maquina.regional.dataFormatoCurto = "dd-MM-yyyy";
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 2u);
+  EXPECT_NE(ui.caixas[0].texto.find("na guia Moeda"), std::string::npos);
+  EXPECT_NE(ui.caixas[1].texto.find("na guia Data"), std::string::npos);
+}
+
+TEST_F(PastaPrograma, MissingFontOrHelpFileEnds) {
+  maquina.fonteAusente = "MS Sans Serif";
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_NE(ui.caixas[0].texto.find("instale a fonte 'MS Sans Serif'"), std::string::npos);
+
+  maquina.fonteAusente.clear();
+  ui.caixas.clear();
+  fs::remove(dir / kArquivoAjuda);
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].texto, "Reinstale o Programa KORV Mensal 3.8\nArquivo do sistema, " +
+                                    (dir / kArquivoAjuda).string() + " não encontrado. Sistema corrompido.");
+}
+
+TEST_F(PastaPrograma, ASmallScreenIsOnlyAWarning) {
+  maquina.largura = 640;
+  EXPECT_TRUE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_NE(ui.caixas[0].texto.find("800 x 600"), std::string::npos);
+}
+
+TEST_F(PastaPrograma, AMissingDatabaseEndsWithAClearMessage) {
+  fs::remove(dir / kArquivoBanco);
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_NE(ui.caixas[0].texto.find("não foi encontrado"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / kArquivoBanco));
+}
+
+TEST_F(PastaPrograma, AnOlderVersionKeyEnds) {
+  banco().execute("UPDATE HEADER SET Versao = 'KORVM3.7370'");
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].texto, banco().first("SELECT No_Mensagem FROM CB_MENSAGENS WHERE Co_Mensagem = '998007'")
+                                    ->text("No_Mensagem"));
+}
+
+TEST_F(PastaPrograma, AMissingWorkgroupFileIsNamedAndNoSessionOpens) {
+  fs::remove(dir / kArquivoGrupoTrabalho);
+  EXPECT_FALSE(inicia());
+  const auto t = textos();
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_NE(t.front().find((dir / kArquivoGrupoTrabalho).string()), std::string::npos);
+  EXPECT_EQ(t.back(), banco().first("SELECT No_Mensagem FROM CB_MENSAGENS WHERE Co_Mensagem = '998007'")
+                          ->text("No_Mensagem"));
+}
+
+TEST_F(PastaPrograma, CompactionReplacesALeftoverCopyAndKeepsTheData) {
+  {
+    auto db = banco();
+    db.execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg) VALUES ('11222333000181', '202501')");
+    db.execute("DELETE FROM CB_ATIVIDADE_ECONOMICA");  // free pages to reclaim
+  }
+  std::ofstream(dir / ("Nw" + std::string(kArquivoBanco))) << "sobra de uma compactação interrompida";
+  const auto antes = fs::file_size(dir / kArquivoBanco);
+  const auto p = inicia();
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(fs::exists(dir / ("Nw" + std::string(kArquivoBanco))));
+  EXPECT_LE(fs::file_size(dir / kArquivoBanco), antes);
+  EXPECT_EQ(ContaDeclaracoes(p->db), 1);
+}
+
+TEST_F(PastaPrograma, ACorruptFileIsReportedAndStartUpGoesOn) {
+  {
+    std::fstream f(dir / kArquivoBanco, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(100);  // past the header, into the first page's cell pointers
+    f.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+  }
+  inicia();
+  ASSERT_FALSE(ui.caixas.empty());
+  EXPECT_EQ(ui.caixas[0].texto.rfind("Não foi possível reparar o Banco de Dados!\rErro numero: ", 0), 0u);
+}
+
+// Recovery of a replacement that stopped half way.
+class Recuperacao : public ::testing::Test {
+ protected:
+  std::int64_t declaracao(int operacao, std::int64_t excluida) {
+    b.db().execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, In_Operacao, In_Decla_Excluida) "
+                   "VALUES ('11222333000181', '202501', ?, ?)",
+                   {operacao, excluida});
+    return b.db().lastInsertId();
+  }
+  std::int64_t debitoDe(std::int64_t id) {
+    b.db().execute("INSERT INTO DEBITO (Id_Declaracao, In_Grupo_Tributo) VALUES (?, '01')", {id});
+    return b.db().lastInsertId();
+  }
+  std::pair<int, std::int64_t> estadoDe(std::int64_t id) {
+    const auto r = b.db().first("SELECT In_Operacao, In_Decla_Excluida FROM DECLARACAO WHERE Id_Declaracao = ?", {id});
+    if (!r) return {-1, -1};
+    return {static_cast<int>(r->integer("In_Operacao")), r->integer("In_Decla_Excluida")};
+  }
+  teste::BancoTeste b;
+};
+
+TEST_F(Recuperacao, AnImportStoppedWhileWritingLeavesTheOldDeclarationInUse) {
+  const auto antiga = declaracao(0, 0);
+  const auto nova = declaracao(1, antiga);
+  b.db().execute("UPDATE DECLARACAO SET In_Operacao = 999, In_Decla_Excluida = ? WHERE Id_Declaracao = ?",
+                 {nova, antiga});
+  debitoDe(nova);
+  RecuperaOperacoesInterrompidas(b.db());
+  EXPECT_EQ(estadoDe(nova).first, -1);
+  EXPECT_EQ(estadoDe(antiga), std::make_pair(0, std::int64_t{0}));
+  EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DEBITO")->integer("n"), 0);
+  // The identity is protected again: a duplicate is refused.
+  EXPECT_THROW(declaracao(0, 0), ErroBanco);
+}
+
+TEST_F(Recuperacao, AFinishedImportDeletesTheReplacedDeclarationAndReturnsToNormal) {
+  const auto antiga = declaracao(0, 0);
+  const auto debitoAntigo = debitoDe(antiga);
+  const auto nova = declaracao(1, antiga);
+  b.db().execute("UPDATE DECLARACAO SET In_Operacao = 999, In_Decla_Excluida = ? WHERE Id_Declaracao = ?",
+                 {nova, antiga});
+  b.db().execute("UPDATE DECLARACAO SET In_Operacao = 2 WHERE Id_Declaracao = ?", {nova});
+  RecuperaOperacoesInterrompidas(b.db());
+  EXPECT_EQ(estadoDe(antiga).first, -1);
+  EXPECT_FALSE(b.db().first("SELECT 1 FROM DEBITO WHERE Id_Debito = ?", {debitoAntigo}));
+  EXPECT_EQ(estadoDe(nova), std::make_pair(0, std::int64_t{0}));
+  EXPECT_THROW(declaracao(0, 0), ErroBanco);
+}
+
+TEST_F(Recuperacao, NothingInterruptedChangesNothing) {
+  const auto a = declaracao(0, 0);
+  RecuperaOperacoesInterrompidas(b.db());
+  EXPECT_EQ(estadoDe(a), std::make_pair(0, std::int64_t{0}));
+}
+
+}  // namespace
+}  // namespace korv
