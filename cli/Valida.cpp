@@ -1,0 +1,94 @@
+#include "cli/Valida.h"
+
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "verification/validadores/CodigoReceita.h"
+#include "verification/validadores/Datas.h"
+#include "verification/validadores/Documentos.h"
+#include "verification/validadores/Identificadores.h"
+#include "verification/validadores/Processos.h"
+
+namespace korv {
+
+namespace {
+
+using Validador = std::function<std::string(const std::string&)>;
+
+Validador SimNao(bool (*f)(std::string_view)) {
+  return [f](const std::string& v) { return f(v) ? "1" : "0"; };
+}
+
+std::map<std::string, Validador> Tabela(const std::string& cnpj) {
+  return {
+      {"cnpj", SimNao(ValidaCNPJ)},
+      {"cnpj-verificacao", [](const std::string& v) { return VerificaCNPJ(v); }},
+      {"cpf", SimNao(ValidaCPF)},
+      {"cpf-ou-cnpj", SimNao(ValidaCPFouCNPJ)},
+      {"cei", SimNao(ValidaCEI)},
+      {"deposito", SimNao(ValidaDeposito)},
+      {"data", [](const std::string& v) {
+         std::string copia = v;
+         return ValidaData(copia) ? "1" : "0";
+       }},
+      {"data-verificacao", [](const std::string& v) { return VerificaData(v); }},
+      {"processo", [cnpj](const std::string& v) { return std::to_string(ValidaProcesso(v, cnpj)); }},
+      {"processo-judicial", [](const std::string& v) { return std::to_string(ValidaProcessoJudicial(v)); }},
+      {"nevdo", SimNao(ValidaNumeroNevdo)},
+      {"codigo-receita", SimNao(ValidaCodigoReceita4)},
+      {"recibo", SimNao(ValidaNumeroRecibo)},
+  };
+}
+
+}  // namespace
+
+std::optional<Validador> ValidadorDoTipo(const std::string& tipo, const std::string& cnpj) {
+  auto tabela = Tabela(cnpj);
+  const auto it = tabela.find(tipo);
+  if (it == tabela.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> TiposValidaveis() {
+  std::vector<std::string> tipos;
+  for (const auto& [nome, _] : Tabela({})) tipos.push_back(nome);
+  return tipos;
+}
+
+int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
+           std::ostream& erros) {
+  if (argumentos.empty()) {
+    erros << "korv valida: informe o TIPO a validar.\n";
+    return 2;
+  }
+  std::string cnpj;
+  std::vector<std::string> valores;
+  for (std::size_t i = 1; i < argumentos.size(); ++i) {
+    if (argumentos[i] == "--cnpj" && i + 1 < argumentos.size()) {
+      cnpj = argumentos[++i];
+      continue;
+    }
+    valores.push_back(argumentos[i]);
+  }
+  const auto validador = ValidadorDoTipo(argumentos[0], cnpj);
+  if (!validador) {
+    erros << "korv valida: tipo desconhecido \"" << argumentos[0] << "\". Tipos aceitos:";
+    for (const auto& t : TiposValidaveis()) erros << ' ' << t;
+    erros << '\n';
+    return 2;
+  }
+  const auto linha = [&](const std::string& v) { saida << v << '\t' << (*validador)(v) << '\n'; };
+  if (!valores.empty()) {
+    for (const auto& v : valores) linha(v);
+    return 0;
+  }
+  std::string v;
+  while (std::getline(entrada, v)) {
+    if (!v.empty() && v.back() == '\r') v.pop_back();
+    linha(v);
+  }
+  return 0;
+}
+
+}  // namespace korv

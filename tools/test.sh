@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/build.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "${KORV_BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"
