@@ -58,8 +58,8 @@ int ContaDebitos(const Database& db, std::int64_t idDeclaracao, int grupo, char 
 void AtualizaContadores(EstadoPrograma& estado, const Database& db) {
   estado.quantidadeDeclaracoes = ContaDeclaracoes(db);
   estado.contadores = {};
-  if (!estado.declaracaoCorrente) return;
-  const auto id = estado.declaracaoCorrente->integer("Id_Declaracao");
+  if (!estado.correntes.declaracao.aberta()) return;
+  const auto id = estado.correntes.declaracao.id;
   // One query for all groups instead of one per group.
   for (const auto& r : db.query("SELECT In_Grupo_Tributo AS g, In_Tipo AS t, COUNT(*) AS n FROM DEBITO "
                                 "WHERE Id_Declaracao = ? GROUP BY In_Grupo_Tributo, In_Tipo",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/db/Database.h"
+#include "core/declaracao/RegistrosCorrentes.h"
 
 namespace korv {
 
@@ -36,9 +37,7 @@ struct EstadoPrograma {
   std::string anoExercicio;
   std::string numeroCompilacao;
 
-  std::optional<Row> declaracaoCorrente;
-  std::optional<Row> debitoCorrente;
-  std::optional<Row> quotaCorrente;
+  RegistrosCorrentes correntes;
 
   ContadoresDebito contadores;
   int quantidadeDeclaracoes = 0;
@@ -51,11 +50,6 @@ struct EstadoPrograma {
   std::filesystem::path pastaDeclaracoesGravadas() const { return diretorioPrograma / kPastaDeclaracoesGravadas; }
   std::filesystem::path arquivoAjuda() const { return diretorioPrograma / kArquivoAjuda; }
 
-  void esvaziaRegistrosCorrentes() {
-    declaracaoCorrente.reset();
-    debitoCorrente.reset();
-    quotaCorrente.reset();
-  }
 };
 
 // Loads the dictionary caches and the tax-group short codes.

@@ -177,7 +177,7 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
   }
 
   auto& estado = programa->estado;
-  estado.esvaziaRegistrosCorrentes();
+  estado.correntes.esvazia();
   RecuperaOperacoesInterrompidas(programa->db);
 
   std::error_code erroCriacao;
