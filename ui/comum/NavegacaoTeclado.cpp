@@ -1,0 +1,43 @@
+#include "ui/comum/NavegacaoTeclado.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace korv {
+
+void EnterMovesFocus::Install(QWidget* screen) {
+  auto* filter = new EnterMovesFocus(screen);
+  screen->installEventFilter(filter);
+  for (auto* child : screen->findChildren<QWidget*>()) child->installEventFilter(filter);
+}
+
+bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded) {
+    if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) w->installEventFilter(this);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->click();
+    return true;
+  }
+  // Multi-line texts and lists keep their own Enter.
+  if (qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+      qobject_cast<QAbstractItemView*>(widget))
+    return false;
+  widget->focusNextChild();
+  return true;
+}
+
+}  // namespace korv

@@ -1,0 +1,24 @@
+#pragma once
+// Entry that flows from the keyboard: in a data screen Enter moves to the
+// next field (and presses a focused button), as Tab does; Esc is left to the
+// screen (its "&Cancelar").
+#include <QObject>
+
+class QWidget;
+
+namespace korv {
+
+class EnterMovesFocus : public QObject {
+  Q_OBJECT
+ public:
+  // Installs itself on every child of `screen`, present and future.
+  static void Install(QWidget* screen);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit EnterMovesFocus(QObject* parent) : QObject(parent) {}
+};
+
+}  // namespace korv
