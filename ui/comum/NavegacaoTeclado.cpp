@@ -36,7 +36,10 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
   if (qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
       qobject_cast<QAbstractItemView*>(widget))
     return false;
-  widget->focusNextChild();
+  if (auto* janela = widget->window()) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(janela, &tab);
+  }
   return true;
 }
 
