@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/navegacao/Navegacao.h"
+#include "tests/support/BancoTeste.h"
+
+namespace korv {
+namespace {
+
+DeclaracaoCorrente Declaracao(const std::string& mofg, const std::string& situacao = "0") {
+  DeclaracaoCorrente d;
+  d.id = 1;
+  d.mofg = mofg;
+  d.situacaoEspecial = situacao;
+  return d;
+}
+
+std::vector<std::string> Nomes(const std::vector<Pasta>& pastas) {
+  std::vector<std::string> out;
+  for (const auto& p : pastas) out.push_back(p.nome);
+  return out;
+}
+
+int Conta(const std::vector<No>& nos) {
+  int n = 0;
+  for (const auto& no : nos) n += 1 + Conta(no.filhos);
+  return n;
+}
+
+const No* Procura(const std::vector<No>& nos, const std::string& texto) {
+  for (const auto& no : nos) {
+    if (no.texto == texto) return &no;
+    if (const auto* achado = Procura(no.filhos, texto)) return achado;
+  }
+  return nullptr;
+}
+
+class NavegacaoTest : public ::testing::Test {
+ protected:
+  teste::BancoTeste b;
+  ContadoresDebito semDebitos;
+};
+
+TEST_F(NavegacaoTest, FoldersDependOnYearMonthAndSituation) {
+  struct Case {
+    const char* mofg;
+    const char* situacao;
+    std::vector<std::string> pastas;
+  } cases[] = {
+      {"201805", "0", {"Cadastro", "Débitos/Créditos", "Resumo"}},
+      {"201806", "0", {"Cadastro", "Débitos/Créditos", "Trimestre Anterior", "Resumo"}},
+      {"201805", "3", {"Cadastro", "Débitos/Créditos", "Trimestre Anterior", "Resumo"}},
+      {"202503", "0", {"Cadastro", "Trimestre Anterior", "Resumo"}},
+      {"202502", "1", {"Cadastro", "Trimestre Anterior", "Resumo"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mofg);
+    EXPECT_EQ(Nomes(MontaPastas(b.db(), Declaracao(c.mofg, c.situacao), semDebitos)), c.pastas);
+  }
+  const auto marco2025 = MontaPastas(b.db(), Declaracao("202503"), semDebitos);
+  ASSERT_EQ(marco2025.back().nos.size(), 1u);
+  EXPECT_EQ(marco2025.back().nos[0].texto, "Trimestre Anterior");
+}
+
+TEST_F(NavegacaoTest, GroupsShowTheirNodesOnlyWithDebits) {
+  ContadoresDebito todos;
+  todos.mes.fill(1);
+  todos.trimestreAnteriorIrpj = todos.trimestreAnteriorCsll = 1;
+  const auto cheias = MontaPastas(b.db(), Declaracao("201806"), todos);
+  EXPECT_EQ(Conta(cheias[1].nos), 117);
+  const auto& cide = cheias[1].nos[8];
+  EXPECT_TRUE(Procura(cide.filhos, "Dedução com DARF"));
+  EXPECT_FALSE(Procura(cheias[1].nos[9].filhos, "Parcelamento"));  // RET has none
+  EXPECT_EQ(Procura(cheias[2].nos, "Pagamento da Quota")->contexto, ContextoCredito::Quota);
+
+  ContadoresDebito soIrpj;
+  soIrpj.mes[0] = 2;
+  const auto pastas = MontaPastas(b.db(), Declaracao("201806"), soIrpj);
+  EXPECT_EQ(pastas[1].nos[0].filhos.size(), 2u);
+  EXPECT_TRUE(pastas[1].nos[1].filhos.empty());
+  EXPECT_TRUE(pastas[2].nos[0].filhos.empty());
+}
+
+TEST_F(NavegacaoTest, BlockingNotices) {
+  const auto pastas = [&](const DeclaracaoCorrente& d) {
+    ContadoresDebito todos;
+    todos.mes.fill(1);
+    return MontaPastas(b.db(), d, todos);
+  };
+  auto d = Declaracao("202406");
+  DebitoCorrente debito;
+  const auto p = pastas(d);
+  const auto* deducao = Procura(p[1].nos, "Dedução com DARF");
+  debito.receita = "874101";
+  EXPECT_EQ(AvisoBloqueio(*deducao, TipoPasta::DebitosCreditos, d, debito), std::nullopt);
+  debito.receita = "220401";
+  EXPECT_EQ(AvisoBloqueio(*deducao, TipoPasta::DebitosCreditos, d, debito), 4);
+
+  const auto& csrf = p[1].nos[10];
+  EXPECT_EQ(AvisoBloqueio(csrf, TipoPasta::DebitosCreditos, d, debito), 5);
+  EXPECT_EQ(AvisoBloqueio(csrf, TipoPasta::DebitosCreditos, Declaracao("202306"), debito), std::nullopt);
+
+  debito.saldoEmQuotas = true;
+  EXPECT_EQ(AvisoBloqueio(*Procura(p[1].nos, "Pagamento"), TipoPasta::DebitosCreditos, d, debito), 1);
+  debito.saldoEmQuotas = false;
+
+  d.inativaNoMes = true;
+  EXPECT_EQ(AvisoBloqueio(p[1].nos[0], TipoPasta::DebitosCreditos, d, debito), 3);
+  d.inativaNoMes = false;
+  d.optanteSimples = true;
+  EXPECT_EQ(AvisoBloqueio(p[2].nos[0], TipoPasta::TrimestreAnterior, d, debito), 2);
+  EXPECT_EQ(AvisoBloqueio(p[2].nos[0], TipoPasta::TrimestreAnterior, Declaracao("202403"), debito), std::nullopt);
+}
+
+TEST_F(NavegacaoTest, CurrentDebitLabelNamesItsIdentification) {
+  DebitoCorrente d;
+  d.noPa = "1º Trimestre/2024";
+  d.receita = "220401";
+  d.grupo = "01";
+  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01");
+  d.grupo = "03";
+  d.cnpjEstabelecimento = "11222333000181";
+  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01 / 11.222.333/0001-81");
+  d.grupo = "13";
+  d.cnpjIncorporacaoAparado = "123456789012";
+  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01 / 12.345.67890/12");
+}
+
+TEST(Disponibilidade, CommandsFollowTheSituation) {
+  const auto semNenhuma = DisponibilidadeComandos(false, 0);
+  EXPECT_FALSE(semNenhuma.abrir || semNenhuma.excluir || semNenhuma.gravar || semNenhuma.imprimirDeclaracao ||
+               semNenhuma.copiaSeguranca || semNenhuma.fechar);
+  const auto guardadas = DisponibilidadeComandos(false, 3);
+  EXPECT_TRUE(guardadas.abrir && guardadas.excluir && guardadas.gravar && guardadas.copiaSeguranca);
+  EXPECT_FALSE(guardadas.fechar || guardadas.verificar || guardadas.imprimirCorrente);
+  const auto aberta = DisponibilidadeComandos(true, 1);
+  EXPECT_TRUE(aberta.fechar && aberta.verificar && aberta.gravarBarra && aberta.imprimirCorrente);
+}
+
+}  // namespace
+}  // namespace korv
