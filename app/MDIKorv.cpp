@@ -1,32 +1,393 @@
 #include "app/MDIKorv.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
 
-#include "core/estado/EstadoPrograma.h"
+#include "app/Ajuda.h"
+#include "app/PainelIdentificacao.h"
+#include "app/PainelNavegacao.h"
+#include "app/frmSobre.h"
+#include "core/base/texto/Mascaras.h"
+#include "core/consultas/Consultas.h"
 #include "core/inicio/Inicializacao.h"
+#include "ui/comum/TelaDados.h"
 
 namespace korv {
 
-MDIKorv::MDIKorv(Programa& programa) : programa_(programa), area_(new QMdiArea(this)), situacao_(new QLabel(this)) {
-  setWindowTitle(QString::fromUtf8(kTituloPrograma));
-  setCentralWidget(area_);
-  auto* sair = menuBar()->addMenu(QString::fromUtf8("&Declaração"))->addAction(QString::fromUtf8("Sai&r"));
-  connect(sair, &QAction::triggered, this, &QWidget::close);
-  statusBar()->addPermanentWidget(situacao_);
-  resize(1024, 720);
-  refreshCounts();
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Help topics of the menu "Ajuda".
+constexpr int kAjudaCadastro = 1003;
+constexpr int kAjudaDebitos = 1004;
+constexpr int kAjudaTrimestre = 1005;
+constexpr int kAjudaResumo = 1007;
+constexpr int kAjudaImportacao = 7;
+constexpr int kAjudaNavegacao = 8;
+
+// The notice that stands in the work area instead of a screen.
+class TelaAviso : public TelaDados {
+ public:
+  TelaAviso(const QString& texto, int contexto, QWidget* parent) : TelaDados(parent), contexto_(contexto) {
+    auto* layout = new QVBoxLayout(this);
+    auto* rotulo = new QLabel(texto, this);
+    rotulo->setWordWrap(true);
+    rotulo->setAlignment(Qt::AlignCenter);
+    rotulo->setMargin(24);
+    layout->addWidget(rotulo);
+  }
+  bool commitPendingEdit() override { return true; }
+  int helpContext() const override { return contexto_; }
+
+ private:
+  int contexto_;
+};
+
+int ContextoDaPasta(TipoPasta tipo) {
+  switch (tipo) {
+    case TipoPasta::Cadastro: return kAjudaCadastro;
+    case TipoPasta::DebitosCreditos: return kAjudaDebitos;
+    case TipoPasta::TrimestreAnterior: return kAjudaTrimestre;
+    case TipoPasta::Resumo: return kAjudaResumo;
+  }
+  return 0;
 }
 
-void MDIKorv::setNavigationEnabled(bool enabled) { menuBar()->setEnabled(enabled); }
+}  // namespace
+
+MDIKorv::MDIKorv(Programa& programa)
+    : programa_(programa),
+      area_(new QMdiArea(this)),
+      identificacao_(new PainelIdentificacao(this)),
+      navegacao_(new PainelNavegacao(this)),
+      doca_(new QDockWidget(this)),
+      barra_(addToolBar(QString::fromUtf8("Ferramentas"))),
+      ajuda_(new JanelaAjuda(Q((programa.estado.arquivoAjuda()).string()), this)) {
+  setWindowTitle(QString::fromUtf8(kTituloPrograma));
+  auto* centro = new QWidget(this);
+  auto* layout = new QVBoxLayout(centro);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(identificacao_);
+  layout->addWidget(area_, 1);
+  setCentralWidget(centro);
+  area_->setViewMode(QMdiArea::SubWindowView);
+
+  doca_->setWidget(navegacao_);
+  doca_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  doca_->setTitleBarWidget(new QWidget(doca_));
+  addDockWidget(Qt::LeftDockWidgetArea, doca_);
+  connect(navegacao_, &PainelNavegacao::noEscolhido, this, &MDIKorv::abreNo);
+
+  barra_->setMovable(false);
+  criaAcoes();
+  statusBar()->showMessage(QString::fromUtf8("Exercício %1").arg(Q(programa_.estado.anoExercicio)));
+  resize(1100, 760);
+  fechaVista(false);
+}
+
+QAction* MDIKorv::acao(const QString& texto, const QKeySequence& atalho, std::function<void()> efeito) {
+  auto* a = new QAction(texto, this);
+  if (!atalho.isEmpty()) a->setShortcut(atalho);
+  connect(a, &QAction::triggered, this, [efeito = std::move(efeito)] { efeito(); });
+  acoes_[texto] = a;
+  return a;
+}
+
+void MDIKorv::indisponivel(const QString& comando) {
+  QString nome = comando;
+  nome.remove('&');
+  nome.remove("...");
+  programa_.mensagens.ui().showMessage(
+      QString::fromUtf8("\"%1\" ainda não está disponível nesta versão do programa.").arg(nome).toStdString(),
+      estilo::kInformation, kTituloPrograma);
+}
+
+void MDIKorv::criaAcoes() {
+  const auto futuro = [this](const QString& nome) { return [this, nome] { indisponivel(nome); }; };
+  const auto gravadas = [this](std::function<void()> dialogo) {
+    return [this, dialogo] { executaComando({true, false, false, dialogo}); };
+  };
+
+  auto* declaracao = menuBar()->addMenu(QString::fromUtf8("&Declaração"));
+  declaracao->addAction(acao(QString::fromUtf8("&Nova..."), QKeySequence("Ctrl+N"),
+                             gravadas([futuro] { futuro(QString::fromUtf8("Nova"))(); })));
+  declaracao->addAction(acao(QString::fromUtf8("&Abrir..."), QKeySequence("Ctrl+A"),
+                             gravadas([futuro] { futuro(QString::fromUtf8("Abrir"))(); })));
+  declaracao->addAction(acao(QString::fromUtf8("I&mportar..."), QKeySequence("Ctrl+M"), [this, futuro] {
+    executaComando({true, true, false, futuro(QString::fromUtf8("Importar"))});
+  }));
+  declaracao->addAction(acao(QString::fromUtf8("&Fechar"), QKeySequence("Ctrl+F"), [this] { fecha(); }));
+  declaracao->addAction(acao(QString::fromUtf8("&Excluir..."), QKeySequence("Ctrl+E"),
+                             gravadas([futuro] { futuro(QString::fromUtf8("Excluir"))(); })));
+  declaracao->addSeparator();
+  declaracao->addAction(acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"),
+                             futuro(QString::fromUtf8("Verificar Pendências"))));
+  declaracao->addAction(acao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QKeySequence("Ctrl+G"),
+                             [this, futuro] {
+                               executaComando({true, false, true, futuro(QString::fromUtf8("Gravar Declaração"))});
+                             }));
+  declaracao->addAction(acao(QString::fromUtf8("Transmitir Via &Internet..."), QKeySequence("Ctrl+I"),
+                             [this, futuro] {
+                               executaComando({true, true, false, futuro(QString::fromUtf8("Transmitir"))});
+                             }));
+  auto* imprimir = declaracao->addMenu(QString::fromUtf8("&Imprimir"));
+  imprimir->addAction(acao(QString::fromUtf8("Dec&laração..."), QKeySequence("Ctrl+L"), [this, futuro] {
+    executaComando({true, false, true, futuro(QString::fromUtf8("Imprimir Declaração"))});
+  }));
+  imprimir->addAction(acao(QString::fromUtf8("Reci&bo..."), QKeySequence("Ctrl+B"),
+                           gravadas(futuro(QString::fromUtf8("Imprimir Recibo")))));
+  imprimir->addAction(acao(QString::fromUtf8("&Tabela de Códigos"), QKeySequence("Ctrl+T"), [this, futuro] {
+    executaComando({true, false, true, futuro(QString::fromUtf8("Imprimir Tabela de Códigos"))});
+  }));
+  declaracao->addAction(acao(QString::fromUtf8("&Configurar Impressão..."), {},
+                             futuro(QString::fromUtf8("Configurar Impressão"))));
+  declaracao->addSeparator();
+  declaracao->addAction(acao(QString::fromUtf8("Sai&r"), QKeySequence("Ctrl+R"), [this] { close(); }));
+
+  auto* ferramentas = menuBar()->addMenu(QString::fromUtf8("&Ferramentas"));
+  ferramentas->addAction(acao(QString::fromUtf8("Gravar Cópia de &Segurança..."), {},
+                              gravadas(futuro(QString::fromUtf8("Gravar Cópia de Segurança")))));
+  ferramentas->addAction(acao(QString::fromUtf8("&Restaurar Cópia de Segurança..."), {},
+                              gravadas(futuro(QString::fromUtf8("Restaurar Cópia de Segurança")))));
+  ferramentas->addAction(acao(QString::fromUtf8("&Manutenção da Tabela de Códigos"), {}, [this, futuro] {
+    executaComando({true, false, true, futuro(QString::fromUtf8("Manutenção da Tabela de Códigos"))});
+  }));
+
+  auto* menuAjuda = menuBar()->addMenu(QString::fromUtf8("&Ajuda"));
+  menuAjuda->addAction(acao(QString::fromUtf8("&Conteúdo"), {}, [this] { ajuda(contextoAtivo()); }));
+  auto* instrucoes = menuAjuda->addMenu(QString::fromUtf8("Instruções de &Preenchimento"));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Cadastro"), {}, [this] { ajuda(kAjudaCadastro); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Débitos / Créditos"), {}, [this] { ajuda(kAjudaDebitos); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Trimestre Anterior"), {}, [this] { ajuda(kAjudaTrimestre); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Resumo"), {}, [this] { ajuda(kAjudaResumo); }));
+  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Importação"), {}, [this] { ajuda(kAjudaImportacao); }));
+  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Navegação"), {}, [this] { ajuda(kAjudaNavegacao); }));
+  menuAjuda->addAction(acao(QString::fromUtf8("&Acesso à Página da ZAV na Internet"), {}, [this] {
+    QDesktopServices::openUrl(QUrl(Q(programa_.settings.value("Internet", "PaginaAgencia", ""))));
+  }));
+  menuAjuda->addAction(acao(QString::fromUtf8("&Sobre a KORV Mensal 3.8"), {}, [this] {
+    frmSobre(Q(programa_.settings.value("Internet", "PaginaAgencia", "")), this).exec();
+  }));
+
+  const auto botao = [this](const QString& nomeAcao, QStyle::StandardPixmap icone, const QString& dica) {
+    auto* a = new QAction(style()->standardIcon(icone), dica, this);
+    a->setToolTip(dica);
+    connect(a, &QAction::triggered, acoes_[nomeAcao], &QAction::trigger);
+    barra_->addAction(a);
+    acoes_["barra:" + nomeAcao] = a;
+  };
+  barra_->addSeparator();
+  botao(QString::fromUtf8("&Nova..."), QStyle::SP_FileIcon, QString::fromUtf8("Nova"));
+  botao(QString::fromUtf8("&Abrir..."), QStyle::SP_DirOpenIcon, QString::fromUtf8("Abrir"));
+  botao(QString::fromUtf8("&Fechar"), QStyle::SP_DialogCloseButton, QString::fromUtf8("Fechar"));
+  botao(QString::fromUtf8("Verificar &Pendências"), QStyle::SP_FileDialogContentsView,
+        QString::fromUtf8("Verificar pendências da declaração corrente"));
+  botao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QStyle::SP_DialogSaveButton,
+        QString::fromUtf8("Gravar declaração corrente para entrega à ZAV"));
+  barra_->addSeparator();
+  botao(QString::fromUtf8("Dec&laração..."), QStyle::SP_FileDialogDetailedView,
+        QString::fromUtf8("Imprimir declaração corrente"));
+  barra_->addSeparator();
+  botao(QString::fromUtf8("Transmitir Via &Internet..."), QStyle::SP_ArrowUp,
+        QString::fromUtf8("Transmitir declaração via Internet"));
+  barra_->addSeparator();
+  botao(QString::fromUtf8("&Conteúdo"), QStyle::SP_MessageBoxQuestion, QString::fromUtf8("Ajuda do programa"));
+  barra_->addSeparator();
+  botao(QString::fromUtf8("Sai&r"), QStyle::SP_TitleBarCloseButton, QString::fromUtf8("Sair do programa"));
+}
+
+void MDIKorv::aplicaDisponibilidade() {
+  const auto d = DisponibilidadeComandos(programa_.estado.correntes.declaracao.aberta(),
+                                         programa_.estado.quantidadeDeclaracoes);
+  const auto liga = [this](const char* nome, bool ligado) {
+    const auto texto = QString::fromUtf8(nome);
+    if (acoes_.count(texto)) acoes_[texto]->setEnabled(ligado);
+    if (acoes_.count("barra:" + texto)) acoes_["barra:" + texto]->setEnabled(ligado);
+  };
+  liga("&Abrir...", d.abrir);
+  liga("&Excluir...", d.excluir);
+  liga("&Gravar Declaração Para Entrega à ZAV...", d.gravar);
+  liga("Dec&laração...", d.imprimirDeclaracao);
+  liga("Gravar Cópia de &Segurança...", d.copiaSeguranca);
+  liga("&Fechar", d.fechar);
+  liga("Verificar &Pendências", d.verificar);
+  if (acoes_.count(QString::fromUtf8("barra:&Gravar Declaração Para Entrega à ZAV...")))
+    acoes_[QString::fromUtf8("barra:&Gravar Declaração Para Entrega à ZAV...")]->setEnabled(d.gravarBarra);
+  if (acoes_.count(QString::fromUtf8("barra:Dec&laração...")))
+    acoes_[QString::fromUtf8("barra:Dec&laração...")]->setEnabled(d.imprimirCorrente);
+}
+
+void MDIKorv::setNavigationEnabled(bool enabled) {
+  menuBar()->setEnabled(enabled);
+  for (auto* a : barra_->actions())
+    if (a != acoes_[QString::fromUtf8("barra:&Conteúdo")]) a->setEnabled(enabled);
+  navegacao_->setEnabled(enabled);
+  if (enabled) aplicaDisponibilidade();
+}
 
 void MDIKorv::refreshCounts() {
   AtualizaContadores(programa_.estado, programa_.db);
-  situacao_->setText(QString::fromUtf8("Exercício %1 · %2 declarações")
-                         .arg(QString::fromStdString(programa_.estado.anoExercicio))
-                         .arg(programa_.estado.quantidadeDeclaracoes));
+  aplicaDisponibilidade();
+}
+
+TelaDados* MDIKorv::telaAtiva() const {
+  auto* sub = area_->currentSubWindow();
+  return sub ? qobject_cast<TelaDados*>(sub->widget()) : nullptr;
+}
+
+bool MDIKorv::confirmaEdicaoPendente() {
+  auto* tela = telaAtiva();
+  return !tela || tela->commitPendingEdit();
+}
+
+int MDIKorv::contextoAtivo() const {
+  const auto* tela = telaAtiva();
+  return tela ? tela->helpContext() : 0;
+}
+
+void MDIKorv::ajuda(int contexto) { ajuda_->mostra(contexto); }
+
+void MDIKorv::executaComando(const Comando& comando) {
+  auto& mensagens = programa_.mensagens;
+  auto& correntes = programa_.estado.correntes;
+  mensagens.setModoInteracao(ModoInteracao::Menu);
+  confirmaEdicaoPendente();
+  if (comando.declaracoesGravadas) {
+    fechaVista(true);
+    menuBar()->setEnabled(false);
+    barra_->setEnabled(false);
+    if (comando.esvaziaCorrente) correntes.esvazia();
+    if (comando.guardaCorrentes) correntes.guarda();
+    comando.dialogo();
+    if (comando.guardaCorrentes) correntes.restaura();
+    menuBar()->setEnabled(true);
+    barra_->setEnabled(true);
+    refreshCounts();
+  } else {
+    comando.dialogo();
+  }
+  if (correntes.declaracao.aberta() && comando.declaracoesGravadas) abreVista();
+  mensagens.setModoInteracao(ModoInteracao::Edicao);
+}
+
+void MDIKorv::fecha() {
+  programa_.mensagens.setModoInteracao(ModoInteracao::Menu);
+  confirmaEdicaoPendente();
+  fechaVista(false);
+  programa_.estado.correntes.esvazia();
+  lugar_ = Lugar{};
+  refreshCounts();
+  programa_.mensagens.setModoInteracao(ModoInteracao::Edicao);
+}
+
+void MDIKorv::fechaVista(bool lembraLugar) {
+  if (lembraLugar && navegacao_->count() > 0) {
+    lugar_.pasta = navegacao_->pastaAtual();
+    lugar_.no = navegacao_->textoSelecionado().toUpper();
+    lugar_.grupo = Q(programa_.estado.correntes.debito.grupo);
+  }
+  area_->closeAllSubWindows();
+  navegacao_->limpa();
+  doca_->hide();
+  identificacao_->hide();
+  aplicaDisponibilidade();
+}
+
+void MDIKorv::abreVista() {
+  auto& estado = programa_.estado;
+  const auto& d = estado.correntes.declaracao;
+  if (!d.aberta()) return;
+  AtualizaContadores(estado, programa_.db);
+  navegacao_->mostra(MontaPastas(programa_.db, d, estado.contadores));
+  identificacao_->mostra(Q(ApplyMask(d.cnpj, kMaskCNPJ)), Q(FormataMesAno(programa_.db, d.mofg, false)),
+                         Q(d.nomeEmpresarial));
+  identificacao_->show();
+  doca_->show();
+  aplicaDisponibilidade();
+  const bool inicio = lugar_.no == QString::fromUtf8("DADOS CADASTRAIS");
+  if (inicio) {
+    navegacao_->seleciona(0, QString::fromUtf8("Dados Iniciais"));
+    if (const auto* pasta = navegacao_->pasta(0)) abreNo(0, pasta->nos.front());
+    return;
+  }
+  navegacao_->seleciona(lugar_.pasta, lugar_.no, lugar_.grupo);
+}
+
+void MDIKorv::abreNo(int indicePasta, const No& no) {
+  const auto* pasta = navegacao_->pasta(indicePasta);
+  if (!pasta) return;
+  auto& correntes = programa_.estado.correntes;
+  if (!no.grupo.empty() && (pasta->tipo == TipoPasta::DebitosCreditos || pasta->tipo == TipoPasta::TrimestreAnterior))
+    correntes.debito.grupo = no.grupo;
+  if (const auto aviso = AvisoBloqueio(no, pasta->tipo, correntes.declaracao, correntes.debito)) {
+    if (*aviso == 2 && no.tela == Tela::ListaTrimestreAnterior) {
+      ExcluiDebitosTrimestreAnterior(programa_.db, correntes.declaracao.id);
+      refreshCounts();
+    }
+    mostraAviso(*aviso, no);
+    return;
+  }
+  if (no.tela == Tela::Nenhuma) return;
+  abreTela(no);
+}
+
+void MDIKorv::mostraAviso(int aviso, const No& no) {
+  const auto texto = TextoAviso(programa_.db, programa_.mensagens, aviso, programa_.estado.correntes.declaracao);
+  QString t = Q(texto);
+  t.replace("\r\n", "\n");
+  area_->closeAllSubWindows();
+  auto* sub = area_->addSubWindow(new TelaAviso(t, 0, this));
+  sub->setWindowTitle(Q(no.texto));
+  sub->showMaximized();
+}
+
+void MDIKorv::abreTela(const No& no) {
+  area_->closeAllSubWindows();
+  const auto fabrica = fabricas_.find(no.tela);
+  TelaDados* tela = fabrica != fabricas_.end()
+                        ? fabrica->second(programa_, this)
+                        : new TelaAviso(QString::fromUtf8("A tela \"%1\" ainda não está disponível nesta versão do "
+                                                          "programa.")
+                                            .arg(Q(no.texto)),
+                                        0, this);
+  auto* sub = area_->addSubWindow(tela);
+  sub->setWindowTitle(Q(no.texto));
+  sub->showMaximized();
+  tela->setFocus();
+}
+
+void MDIKorv::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (aberturaMostrada_) return;
+  aberturaMostrada_ = true;
+  QTimer::singleShot(200, this, [this] { frmAbertura(this).exec(); });
+}
+
+void MDIKorv::closeEvent(QCloseEvent* event) {
+  for (auto* sub : area_->subWindowList()) {
+    const auto* tela = qobject_cast<TelaDados*>(sub->widget());
+    if (tela && tela->editing()) {
+      event->ignore();
+      return;
+    }
+  }
+  programa_.mensagens.setModoInteracao(ModoInteracao::Menu);
+  confirmaEdicaoPendente();
+  fechaVista(false);
+  event->accept();
 }
 
 }  // namespace korv

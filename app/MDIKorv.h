@@ -1,26 +1,88 @@
 #pragma once
-// The main window: a multiple-document area that the screens open in.
+// The main window: menus, toolbar, the identification panel, the navigation
+// folders and the work area where the data screens open. Commands run
+// inside one command frame.
 #include <QMainWindow>
+#include <functional>
+#include <map>
 
+#include "core/navegacao/Navegacao.h"
+
+class QAction;
 class QLabel;
 class QMdiArea;
+class QToolBar;
 
 namespace korv {
 
 struct Programa;
+class JanelaAjuda;
+class PainelIdentificacao;
+class PainelNavegacao;
+class TelaDados;
+
+using FabricaTela = std::function<TelaDados*(Programa&, QWidget* parent)>;
 
 class MDIKorv : public QMainWindow {
   Q_OBJECT
  public:
   explicit MDIKorv(Programa& programa);
 
+  // Screens of the navigation nodes, by the screen they open.
+  void registraTela(Tela tela, FabricaTela fabrica) { fabricas_[tela] = std::move(fabrica); }
+
   void setNavigationEnabled(bool enabled);
   void refreshCounts();
 
+  // How a command behaves around its dialog.
+  struct Comando {
+    bool declaracoesGravadas = false;  // works on stored declarations: closes the view first
+    bool esvaziaCorrente = false;      // import, transmission
+    bool guardaCorrentes = false;      // write, print, code-table maintenance
+    std::function<void()> dialogo;
+  };
+  void executaComando(const Comando& comando);
+
+  // Opens the view of the current declaration at the remembered place.
+  void abreVista();
+  void fechaVista(bool lembraLugar);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  struct Lugar {
+    int pasta = 0;
+    QString no = QString::fromUtf8("DADOS CADASTRAIS");
+    QString pai;
+    QString grupo;
+  };
+
+  void criaAcoes();
+  QAction* acao(const QString& texto, const QKeySequence& atalho, std::function<void()> efeito);
+  void aplicaDisponibilidade();
+  void abreNo(int pasta, const No& no);
+  void mostraAviso(int aviso, const No& no);
+  void abreTela(const No& no);
+  TelaDados* telaAtiva() const;
+  bool confirmaEdicaoPendente();
+  void indisponivel(const QString& comando);
+  void fecha();
+  void ajuda(int contexto);
+  int contextoAtivo() const;
+
   Programa& programa_;
   QMdiArea* area_;
-  QLabel* situacao_;
+  PainelIdentificacao* identificacao_;
+  PainelNavegacao* navegacao_;
+  QDockWidget* doca_;
+  QToolBar* barra_;
+  JanelaAjuda* ajuda_;
+  std::map<Tela, FabricaTela> fabricas_;
+  std::map<QString, QAction*> acoes_;
+  Lugar lugar_;
+  bool aberturaMostrada_ = false;
 };
 
 }  // namespace korv

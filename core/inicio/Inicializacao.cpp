@@ -32,17 +32,31 @@ class MensagensAvulsas {
       // Without a readable file the message texts fall back to their code.
     }
   }
+  // A file too damaged to give its texts still gets the message shown, by its code.
   void mostra(const std::string& codigo, int estilo, const std::vector<std::string>& parametros = {}) {
+    std::string detalhe;
     if (mensagens_) {
-      mensagens_->MostraMensagem(codigo, estilo, {}, parametros);
-      return;
+      try {
+        mensagens_->MostraMensagem(codigo, estilo, {}, parametros);
+        return;
+      } catch (const ErroBanco& e) {
+        detalhe = std::string("\r\n") + e.what();
+      }
     }
-    ui_.showMessage(PreencheParametros("**** Mensagem não disponível **** \r\n Código: " + codigo, parametros),
-                    estilo, kTituloPrograma);
+    ui_.showMessage(
+        PreencheParametros("**** Mensagem não disponível **** \r\n Código: " + codigo, parametros) + detalhe, estilo,
+        kTituloPrograma);
   }
   void trataErro(int numero, const std::string& descricao) {
-    if (mensagens_) TrataErro(*mensagens_, numero, descricao);
-    else ui_.showMessage(descricao + " - " + std::to_string(numero), kCritico, kTituloPrograma);
+    if (mensagens_) {
+      try {
+        TrataErro(*mensagens_, numero, descricao);
+        return;
+      } catch (const ErroBanco&) {
+        // Reported below with the original description.
+      }
+    }
+    ui_.showMessage(descricao + " - " + std::to_string(numero), kCritico, kTituloPrograma);
   }
 
  private:
@@ -178,15 +192,23 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
 
   auto& estado = programa->estado;
   estado.correntes.esvazia();
-  RecuperaOperacoesInterrompidas(programa->db);
+  try {
+    RecuperaOperacoesInterrompidas(programa->db);
 
-  std::error_code erroCriacao;
-  fs::create_directories(estado.pastaDeclaracoesGravadas(), erroCriacao);
-  if (erroCriacao)
-    TrataErro(programa->mensagens, NumeroErro(erroCriacao, estado.pastaDeclaracoesGravadas()), erroCriacao.message());
+    std::error_code erroCriacao;
+    fs::create_directories(estado.pastaDeclaracoesGravadas(), erroCriacao);
+    if (erroCriacao)
+      TrataErro(programa->mensagens, NumeroErro(erroCriacao, estado.pastaDeclaracoesGravadas()),
+                erroCriacao.message());
 
-  AtualizaContadores(estado, programa->db);
-  CarregaCaches(estado, programa->db);
+    AtualizaContadores(estado, programa->db);
+    CarregaCaches(estado, programa->db);
+  } catch (const ErroBanco& e) {
+    Mostra(ui, "O banco de dados " + banco.string() + " está danificado e não pôde ser usado.\n"
+               "Restaure uma cópia de segurança do arquivo ou reinstale o programa KORV Mensal 3.8.\n\n"
+               "Erro numero: " + std::to_string(e.codigo()) + " - " + e.what());
+    return nullptr;
+  }
   programa->mensagens.setModoInteracao(ModoInteracao::Edicao);
   return programa;
 }

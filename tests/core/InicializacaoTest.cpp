@@ -2,47 +2,33 @@
 
 #include <fstream>
 
-#include "core/acesso/Workgroup.h"
 #include "core/inicio/Inicializacao.h"
 #include "core/inicio/Recuperacao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
+#include "tests/support/PastaPrograma.h"
 
 namespace korv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class MaquinaTeste : public MachineProbe {
- public:
-  ConfiguracaoRegional regionalSettings() override { return regional; }
-  bool hasFont(const std::string& family) override { return family != fonteAusente; }
-  int screenWidth() override { return largura; }
-  ConfiguracaoRegional regional = ConfiguracaoDoPrograma();
-  std::string fonteAusente;
-  int largura = 1280;
-};
-
-const char* kConfiguracao =
-    "[Acesso]\nUsuarioManutencao=MANUT001\nSenhaManutencao=SENHA0001\n"
-    "Alfabeto=abcdefghijklmnopqrstuvwxyz12345\nPosicoesUsuario=1,2,3,4,5,6,7,8\n"
-    "PosicoesSenha=27,28,29,30,31,1,2,3,4\n";
-
 // A complete program folder, as the build lays it out.
 class PastaPrograma : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = teste::PastaTemporaria("programa");
-    teste::ConstroiBanco(dir / kArquivoBanco);
-    std::ofstream(dir / kArquivoAjuda) << "<html></html>";
-    std::ofstream(dir / kArquivoConfiguracao) << kConfiguracao;
-    const auto settings = Settings::Parse(kConfiguracao);
-    WriteWorkgroup(dir / kArquivoGrupoTrabalho, {*MaintenanceCredentials(settings), *WorkingCredentials(settings)});
+    teste::CriaPastaPrograma(dir);
   }
   void TearDown() override { fs::current_path(fs::temp_directory_path()); }
 
   std::unique_ptr<Programa> inicia() { return IniciaPrograma(dir, ui, maquina); }
   Database banco() { return Database(dir / kArquivoBanco, Database::Mode::ReadWrite); }
+  std::string mensagem(const char* codigo) {
+    const auto db = banco();
+    teste::FakeUserInterface mudo;
+    return Mensagens(db, mudo).MontaMensagem(codigo);
+  }
   std::vector<std::string> textos() const {
     std::vector<std::string> out;
     for (const auto& c : ui.caixas) out.push_back(c.texto);
@@ -51,7 +37,7 @@ class PastaPrograma : public ::testing::Test {
 
   fs::path dir;
   teste::FakeUserInterface ui;
-  MaquinaTeste maquina;
+  teste::MaquinaTeste maquina;
 };
 
 TEST_F(PastaPrograma, StartsAndSetsUpTheSharedState) {
@@ -119,8 +105,7 @@ TEST_F(PastaPrograma, AnOlderVersionKeyEnds) {
   banco().execute("UPDATE HEADER SET Versao = 'KORVM3.7370'");
   EXPECT_FALSE(inicia());
   ASSERT_EQ(ui.caixas.size(), 1u);
-  EXPECT_EQ(ui.caixas[0].texto, banco().first("SELECT No_Mensagem FROM CB_MENSAGENS WHERE Co_Mensagem = '998007'")
-                                    ->text("No_Mensagem"));
+  EXPECT_EQ(ui.caixas[0].texto, mensagem("998007"));
 }
 
 TEST_F(PastaPrograma, AMissingWorkgroupFileIsNamedAndNoSessionOpens) {
@@ -129,8 +114,7 @@ TEST_F(PastaPrograma, AMissingWorkgroupFileIsNamedAndNoSessionOpens) {
   const auto t = textos();
   ASSERT_GE(t.size(), 2u);
   EXPECT_NE(t.front().find((dir / kArquivoGrupoTrabalho).string()), std::string::npos);
-  EXPECT_EQ(t.back(), banco().first("SELECT No_Mensagem FROM CB_MENSAGENS WHERE Co_Mensagem = '998007'")
-                          ->text("No_Mensagem"));
+  EXPECT_EQ(t.back(), mensagem("998007"));
 }
 
 TEST_F(PastaPrograma, CompactionReplacesALeftoverCopyAndKeepsTheData) {
@@ -148,14 +132,14 @@ TEST_F(PastaPrograma, CompactionReplacesALeftoverCopyAndKeepsTheData) {
   EXPECT_EQ(ContaDeclaracoes(p->db), 1);
 }
 
-TEST_F(PastaPrograma, ACorruptFileIsReportedAndStartUpGoesOn) {
+TEST_F(PastaPrograma, ACorruptFileIsReportedAndEndsWithoutCrashing) {
   {
     std::fstream f(dir / kArquivoBanco, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(100);  // past the header, into the first page's cell pointers
     f.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
   }
-  inicia();
-  ASSERT_FALSE(ui.caixas.empty());
+  EXPECT_FALSE(inicia());
+  ASSERT_GE(ui.caixas.size(), 2u);
   EXPECT_EQ(ui.caixas[0].texto.rfind("Não foi possível reparar o Banco de Dados!\rErro numero: ", 0), 0u);
 }
 

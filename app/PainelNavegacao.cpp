@@ -1,0 +1,107 @@
+#include "app/PainelNavegacao.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace korv {
+
+namespace {
+constexpr int kCaminho = Qt::UserRole;
+constexpr int kPasta = Qt::UserRole + 1;
+}  // namespace
+
+PainelNavegacao::PainelNavegacao(QWidget* parent) : QToolBox(parent) { setMinimumWidth(280); }
+
+void PainelNavegacao::limpa() {
+  while (count() > 0) {
+    auto* w = widget(0);
+    removeItem(0);
+    w->deleteLater();
+  }
+  arvores_.clear();
+  pastas_.clear();
+}
+
+void PainelNavegacao::mostra(std::vector<Pasta> pastas) {
+  limpa();
+  pastas_ = std::move(pastas);
+  for (int i = 0; i < static_cast<int>(pastas_.size()); ++i) {
+    auto* arvore = new QTreeWidget;
+    arvore->setHeaderHidden(true);
+    arvore->setObjectName(QString::fromStdString(pastas_[i].nome));
+    preenche(nullptr, arvore, pastas_[i].nos, i, {});
+    arvore->expandAll();
+    connect(arvore, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+      if (const auto* no = noDoItem(item)) emit noEscolhido(item->data(0, kPasta).toInt(), *no);
+    });
+    connect(arvore, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+      if (const auto* no = noDoItem(item)) emit noEscolhido(item->data(0, kPasta).toInt(), *no);
+    });
+    arvores_.push_back(arvore);
+    addItem(arvore, QString::fromStdString(pastas_[i].nome));
+  }
+}
+
+void PainelNavegacao::preenche(QTreeWidgetItem* pai, QTreeWidget* arvore, const std::vector<No>& nos, int pasta,
+                               std::vector<int> caminho) {
+  for (int i = 0; i < static_cast<int>(nos.size()); ++i) {
+    auto* item = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(arvore);
+    item->setText(0, QString::fromStdString(nos[i].texto));
+    auto proprio = caminho;
+    proprio.push_back(i);
+    QVariantList c;
+    for (int k : proprio) c << k;
+    item->setData(0, kCaminho, c);
+    item->setData(0, kPasta, pasta);
+    preenche(item, arvore, nos[i].filhos, pasta, proprio);
+  }
+}
+
+const No* PainelNavegacao::noDoItem(QTreeWidgetItem* item) const {
+  if (!item) return nullptr;
+  const int p = item->data(0, kPasta).toInt();
+  if (p < 0 || p >= static_cast<int>(pastas_.size())) return nullptr;
+  const std::vector<No>* nivel = &pastas_[p].nos;
+  const No* no = nullptr;
+  for (const auto& k : item->data(0, kCaminho).toList()) {
+    no = &(*nivel)[k.toInt()];
+    nivel = &no->filhos;
+  }
+  return no;
+}
+
+const Pasta* PainelNavegacao::pasta(int indice) const {
+  return indice >= 0 && indice < static_cast<int>(pastas_.size()) ? &pastas_[indice] : nullptr;
+}
+
+bool PainelNavegacao::seleciona(int pasta, const QString& texto, const QString& grupo) {
+  if (pasta < 0 || pasta >= static_cast<int>(arvores_.size())) return false;
+  setCurrentIndex(pasta);
+  auto* arvore = arvores_[pasta];
+  for (QTreeWidgetItemIterator it(arvore); *it; ++it) {
+    const auto* no = noDoItem(*it);
+    if ((*it)->text(0).compare(texto, Qt::CaseInsensitive) != 0) continue;
+    if (!grupo.isEmpty() && no && QString::fromStdString(no->grupo) != grupo) continue;
+    arvore->setCurrentItem(*it);
+    return true;
+  }
+  return false;
+}
+
+QString PainelNavegacao::textoSelecionado() const {
+  const int p = currentIndex();
+  if (p < 0 || p >= static_cast<int>(arvores_.size()) || !arvores_[p]->currentItem()) return {};
+  return arvores_[p]->currentItem()->text(0);
+}
+
+void PainelNavegacao::rotulaDebitoCorrente(const QString& grupo, const QString& rotulo) {
+  for (auto* arvore : arvores_) {
+    for (QTreeWidgetItemIterator it(arvore); *it; ++it) {
+      const auto* no = noDoItem(*it);
+      if (no && no->texto == "Débito Corrente" && QString::fromStdString(no->grupo) == grupo)
+        (*it)->setText(0, QString::fromUtf8("Débito Corrente: ") + rotulo);
+    }
+  }
+}
+
+}  // namespace korv

@@ -1,0 +1,39 @@
+#pragma once
+// The navigation area: one folder button per folder, each with its tree of
+// nodes; one folder's tree is shown at a time.
+#include <QToolBox>
+#include <vector>
+
+#include "core/navegacao/Navegacao.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace korv {
+
+class PainelNavegacao : public QToolBox {
+  Q_OBJECT
+ public:
+  explicit PainelNavegacao(QWidget* parent = nullptr);
+
+  void mostra(std::vector<Pasta> pastas);
+  void limpa();
+  int pastaAtual() const { return currentIndex(); }
+  const Pasta* pasta(int indice) const;
+  // Selects the node with this text (case-insensitive) in the folder; false when absent.
+  bool seleciona(int pasta, const QString& texto, const QString& grupo = {});
+  QString textoSelecionado() const;
+  void rotulaDebitoCorrente(const QString& grupo, const QString& rotulo);
+
+ signals:
+  void noEscolhido(int pasta, const No& no);
+
+ private:
+  void preenche(QTreeWidgetItem* pai, QTreeWidget* arvore, const std::vector<No>& nos, int pasta,
+                std::vector<int> caminho);
+  const No* noDoItem(QTreeWidgetItem* item) const;
+  std::vector<Pasta> pastas_;
+  std::vector<QTreeWidget*> arvores_;
+};
+
+}  // namespace korv
