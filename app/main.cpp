@@ -6,6 +6,7 @@
 
 #include "app/MDIKorv.h"
 #include "core/inicio/Inicializacao.h"
+#include "ui/Aplicacao.h"
 #include "ui/QtMachineProbe.h"
 #include "ui/QtUserInterface.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
               << argv[0] << '\n';
     return 1;
   }
-  QApplication app(argc, argv);
+  korv::Aplicacao app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   QApplication::setApplicationName("KORV Mensal 3.8");
 
