@@ -1,0 +1,33 @@
+#include "cli/Exclui.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "cli/PastaPrograma.h"
+#include "core/declaracao/Declaracoes.h"
+
+namespace korv {
+
+int Exclui(const std::filesystem::path& pasta, const std::vector<std::int64_t>& ids, std::ostream& saida,
+           std::ostream& erros) {
+  const auto lote = AbrePastaPrograma(pasta, erros);
+  if (!lote) return kSaidaPastaRecusada;
+  std::vector<std::int64_t> unicos;
+  for (const auto id : ids)
+    if (std::find(unicos.begin(), unicos.end(), id) == unicos.end()) unicos.push_back(id);
+  bool faltam = false;
+  for (const auto id : unicos) {
+    if (LeDeclaracao(lote->db, id)) continue;
+    erros << "korv exclui: não existe a declaração " << id << ".\n";
+    faltam = true;
+  }
+  if (faltam) {
+    erros << "korv exclui: nenhuma declaração foi excluída.\n";
+    return kSaidaRecusada;
+  }
+  ExcluiDeclaracoes(lote->db, unicos);
+  for (const auto id : unicos) saida << id << "\texcluída\n";
+  return 0;
+}
+
+}  // namespace korv
