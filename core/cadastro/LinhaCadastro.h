@@ -34,6 +34,13 @@ class LinhaCadastro {
   // Typing: kept unchecked until the field is left; cut to its length.
   void edita(std::size_t campo, const std::string& texto);
 
+  // Leaving a field: its check, then the row is written; false when the
+  // check refused the value.
+  virtual bool sai(std::size_t campo) = 0;
+  // Closing: what is still invalid goes back silently and the pending edit
+  // is written.
+  virtual void fecha() = 0;
+
   // The field that must get the focus, once, and whether the cursor goes
   // to its start.
   std::optional<std::size_t> tomaFocoPedido();

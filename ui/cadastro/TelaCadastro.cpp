@@ -1,0 +1,108 @@
+#include "ui/cadastro/TelaCadastro.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/comum/NavegacaoTeclado.h"
+
+namespace korv {
+
+TelaCadastro::TelaCadastro(QWidget* parent) : TelaDados(parent) {
+  // Installed first, so that the screen's own filters run before it.
+  EnterMovesFocus::Install(this);
+  auto* rolagem = new QScrollArea(this);
+  rolagem->setWidgetResizable(true);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  conteudo_ = new QWidget;
+  rolagem->setWidget(conteudo_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(rolagem);
+}
+
+void TelaCadastro::vigia(QWidget* campo, int indice) {
+  indices_[campo] = indice;
+  widgets_[indice] = campo;
+  campo->installEventFilter(this);
+  if (indices_.size() == 1) setFocusProxy(campo);
+}
+
+QWidget* TelaCadastro::widget(int indice) const {
+  const auto w = widgets_.find(indice);
+  return w == widgets_.end() ? nullptr : w->second;
+}
+
+bool TelaCadastro::commitPendingEdit() {
+  const auto i = indices_.find(QApplication::focusWidget());
+  if (i == indices_.end()) return true;
+  bool aceito = true;
+  evento([&] { aceito = sai(i->second); });
+  return aceito;
+}
+
+void TelaCadastro::evento(const std::function<void()>& acao) {
+  ocupado_ = true;
+  acao();
+  ocupado_ = false;
+  espelha();
+  bool noInicio = false;
+  if (const auto indice = focoPedido(noInicio)) daFoco(*indice, noInicio);
+}
+
+// After the event that asked for it: the focus may be moving elsewhere now.
+void TelaCadastro::daFoco(int indice, bool noInicio) {
+  QWidget* campo = widget(indice);
+  if (!campo || !campo->isEnabled()) return;
+  devolvendoFoco_ = true;
+  QTimer::singleShot(0, campo, [this, campo, noInicio] {
+    campo->setFocus(Qt::OtherFocusReason);
+    if (auto* linha = qobject_cast<QLineEdit*>(campo); linha && noInicio) linha->setCursorPosition(0);
+    devolvendoFoco_ = false;
+  });
+}
+
+bool TelaCadastro::eventFilter(QObject* watched, QEvent* event) {
+  const auto i = indices_.find(watched);
+  if (i == indices_.end()) return TelaDados::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusOut) {
+    const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+    const bool paraOutroCampo = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+    if (paraOutroCampo && !ocupado_ && !devolvendoFoco_) evento([&] { sai(i->second); });
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox*>(i->first)) {
+    const int tecla = static_cast<QKeyEvent*>(event)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      focusNextPrevChild(true);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TelaCadastro::showEvent(QShowEvent* event) {
+  TelaDados::showEvent(event);
+  if (exibida_) return;
+  exibida_ = true;
+  exibida();
+}
+
+void TelaCadastro::fecha() {
+  if (fechada_) return;
+  fechada_ = true;
+  fechaLogica();
+}
+
+void TelaCadastro::closeEvent(QCloseEvent* event) {
+  fecha();
+  TelaDados::closeEvent(event);
+}
+
+}  // namespace korv
