@@ -17,6 +17,14 @@ class TelaDados : public QWidget {
   virtual int helpContext() const = 0;
   // True while a list is including or altering a row.
   virtual bool editing() const { return false; }
+
+ signals:
+  // The current debit, the debits of a group or the identification of the
+  // declaration changed: the main window refreshes its tree and panel.
+  void navegacaoMudou();
+  // Including or altering started (true) or ended (false): the main window
+  // locks or frees its commands and the tree.
+  void edicaoMudou(bool editando);
 };
 
 }  // namespace korv
