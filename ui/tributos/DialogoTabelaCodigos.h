@@ -20,7 +20,7 @@ namespace korv {
 struct Programa;
 
 // The dialog's topic in the program's help.
-inline constexpr int kAjudaTabelaCodigos = 1008;
+inline constexpr int kAjudaTabelaCodigos = 13;
 
 class DialogoTabelaCodigos : public QDialog {
   Q_OBJECT
