@@ -60,6 +60,17 @@ void ExcluirDeclaracao::todas() {
   std::fill(selecao_.begin(), selecao_.end(), !todasSelecionadas);
 }
 
+bool ExcluirDeclaracao::clicaTitulo(int coluna) {
+  std::vector<std::int64_t> selecionadas;
+  for (std::size_t i = 0; i < selecao_.size(); ++i)
+    if (selecao_[i]) selecionadas.push_back(lista_.itens()[i].id);
+  if (!lista_.clicaTitulo(coluna)) return false;
+  limpaSelecao();
+  for (std::size_t i = 0; i < selecao_.size(); ++i)
+    selecao_[i] = std::find(selecionadas.begin(), selecionadas.end(), lista_.itens()[i].id) != selecionadas.end();
+  return true;
+}
+
 void ExcluirDeclaracao::limpaSelecao() { selecao_.assign(lista_.itens().size(), false); }
 
 bool ExcluirDeclaracao::okHabilitado() const {

@@ -61,7 +61,8 @@ class ExcluirDeclaracao {
   void seleciona(std::size_t linha, bool selecionada);
   // Selects every row, or clears the selection when all are selected.
   void todas();
-  // The list was re-ordered or reloaded: nothing stays selected.
+  // A click on a heading; the selected declarations stay selected.
+  bool clicaTitulo(int coluna);
   void limpaSelecao();
   bool okHabilitado() const;
 

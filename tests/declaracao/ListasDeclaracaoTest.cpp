@@ -77,6 +77,12 @@ TEST(ExcluirDeclaracao, SelectionAndTheAllButton) {
   excluir.todas();  // all selected: clears
   EXPECT_EQ(excluir.selecao(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(excluir.okHabilitado());
+
+  excluir.seleciona(2, true);  // a, last by CNPJ and first by name
+  EXPECT_TRUE(excluir.clicaTitulo(ListaDeclaracoes::kNome));
+  EXPECT_EQ(excluir.selecao(), (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(excluir.clicaTitulo(ListaDeclaracoes::kTipo));
+  EXPECT_EQ(excluir.selecao(), (std::vector<bool>{true, false, false}));
 }
 
 TEST(ExcluirDeclaracao, ButtonsOfTheConfirmation) {

@@ -1,0 +1,17 @@
+#pragma once
+// The grid of a list of declarations: the columns every list of declarations
+// shows, filled from the list's logic, rows selected whole.
+#include <QTableWidget>
+
+#include "core/declaracao/ListaDeclaracoes.h"
+
+namespace korv {
+
+class TabelaDeclaracoes : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TabelaDeclaracoes(QWidget* parent = nullptr);
+  void preenche(const ListaDeclaracoes& lista);
+};
+
+}  // namespace korv

@@ -1,0 +1,41 @@
+#pragma once
+// The modal screen "Excluir Declaração" over its logic: several rows
+// selected, "&Todas", and the confirmation of each selected declaration.
+#include <QDialog>
+
+#include "core/declaracao/ExcluirDeclaracao.h"
+
+class QPushButton;
+
+namespace korv {
+
+class TabelaDeclaracoes;
+
+class TelaExcluirDeclaracao : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kAjuda = 12;
+
+  TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, QWidget* parent = nullptr);
+
+  const ExcluirDeclaracao& logica() const { return logica_; }
+  TabelaDeclaracoes* tabela() const { return tabela_; }
+
+ signals:
+  void ajuda(int contexto);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ok();
+  void mostraSelecao();
+  void sincroniza();
+
+  ExcluirDeclaracao logica_;
+  TabelaDeclaracoes* tabela_;
+  QPushButton* ok_;
+  QPushButton* cancelar_;
+};
+
+}  // namespace korv
