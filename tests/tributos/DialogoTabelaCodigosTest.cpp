@@ -167,8 +167,7 @@ TEST_F(DialogoTabelaCodigosTest, EscapeLeavesOnlyWhileBrowsing) {
 
 TEST(DialogoTabelaCodigosComCaixas, ARefusedFieldKeepsTheFocusBehindARealMessageBox) {
   GaranteAplicacao();
-  teste::BancoTeste banco;
-  teste::PreparaTabela(banco.db());
+  teste::BancoTabela banco;
   QtUserInterface ui;
   Mensagens mensagens(banco.db(), ui);
   DialogoTabelaCodigos dialogo(banco.db(), mensagens, teste::CodigosGrupo(), {});

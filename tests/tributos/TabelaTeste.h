@@ -1,6 +1,8 @@
 #pragma once
 // A database whose revenue-code tables hold a small known table, and the
 // scripted user and message service over it.
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,22 @@ void PreparaTabela(Database& db);
 // trailing blanks to show that the stored short code is trimmed.
 std::vector<std::string> CodigosGrupo();
 
+// A copy of one database built and prepared once per test program.
+class BancoTabela {
+ public:
+  BancoTabela();
+  ~BancoTabela();
+  Database& db() { return *db_; }
+
+ private:
+  std::filesystem::path pasta_;
+  std::unique_ptr<Database> db_;
+};
+
 struct Tabela {
-  BancoTeste banco;
+  BancoTabela banco;
   FakeUserInterface ui;
   Mensagens mensagens{banco.db(), ui};
-  Tabela() { PreparaTabela(banco.db()); }
   std::string texto(const char* codigo) const { return mensagens.MontaMensagem(codigo); }
 };
 
