@@ -312,8 +312,7 @@ void MDIKorv::abreVista() {
   if (!d.aberta()) return;
   AtualizaContadores(estado, programa_.db);
   navegacao_->mostra(MontaPastas(programa_.db, d, estado.contadores));
-  identificacao_->mostra(Q(ApplyMask(d.cnpj, kMaskCNPJ)), Q(FormataMesAno(programa_.db, d.mofg, false)),
-                         Q(d.nomeEmpresarial));
+  mostraIdentificacao();
   identificacao_->show();
   doca_->show();
   aplicaDisponibilidade();
@@ -324,6 +323,26 @@ void MDIKorv::abreVista() {
     return;
   }
   navegacao_->seleciona(lugar_.pasta, lugar_.no, lugar_.grupo);
+}
+
+void MDIKorv::mostraIdentificacao() {
+  const auto& d = programa_.estado.correntes.declaracao;
+  identificacao_->mostra(Q(ApplyMask(d.cnpj, kMaskCNPJ)), Q(FormataMesAno(programa_.db, d.mofg, false)),
+                         Q(d.nomeEmpresarial));
+}
+
+void MDIKorv::atualizaNavegacao() {
+  auto& estado = programa_.estado;
+  if (!estado.correntes.declaracao.aberta()) return;
+  const int pasta = navegacao_->pastaAtual();
+  const QString no = navegacao_->textoSelecionado();
+  AtualizaContadores(estado, programa_.db);
+  navegacao_->mostra(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
+  navegacao_->seleciona(pasta, no, Q(estado.correntes.debito.grupo));
+  const auto& debito = estado.correntes.debito;
+  if (debito.id != 0) navegacao_->rotulaDebitoCorrente(Q(debito.grupo), Q(RotuloDebitoCorrente(debito)));
+  mostraIdentificacao();
+  aplicaDisponibilidade();
 }
 
 void MDIKorv::abreNo(int indicePasta, const No& no) {
@@ -363,6 +382,8 @@ void MDIKorv::abreTela(const No& no) {
                                                           "programa.")
                                             .arg(Q(no.texto)),
                                         0, this);
+  connect(tela, &TelaDados::navegacaoMudou, this, &MDIKorv::atualizaNavegacao);
+  connect(tela, &TelaDados::edicaoMudou, this, [this](bool editando) { setNavigationEnabled(!editando); });
   auto* sub = area_->addSubWindow(tela);
   sub->setWindowTitle(Q(no.texto));
   sub->showMaximized();

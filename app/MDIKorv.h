@@ -65,6 +65,10 @@ class MDIKorv : public QMainWindow {
   void abreNo(int pasta, const No& no);
   void mostraAviso(int aviso, const No& no);
   void abreTela(const No& no);
+  // After a screen changed the current debit, a group's debits or the
+  // declaration's identification: the panel and the tree follow, in place.
+  void atualizaNavegacao();
+  void mostraIdentificacao();
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();
   void indisponivel(const QString& comando);
