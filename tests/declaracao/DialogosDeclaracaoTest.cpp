@@ -19,13 +19,19 @@
 namespace korv {
 namespace {
 
-QApplication& Aplicacao() {
-  static int argc = 1;
-  static char nome[] = "teste";
-  static char* argv[] = {nome, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+// One application for the whole run, gone before the process ends.
+class AmbienteQt : public ::testing::Environment {
+ public:
+  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char nome_[6] = "teste";
+  char* argv_[2] = {nome_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] auto* const kAmbienteQt = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
 
 template <typename W>
 W* Campo(QWidget& tela, const QString& texto = {}) {
@@ -44,7 +50,6 @@ void Mostra(QWidget& tela) {
 }
 
 TEST(TelaNovaDeclaracao, KeyboardEntryCreatesTheDeclaration) {
-  Aplicacao();
   teste::Ambiente a;
   TelaNovaDeclaracao tela(a.db(), a.mensagens, a.correntes);
   Mostra(tela);
@@ -87,7 +92,6 @@ TEST(TelaNovaDeclaracao, KeyboardEntryCreatesTheDeclaration) {
 }
 
 TEST(TelaNovaDeclaracao, TheEventDateTakesTheDayOfTheChosenMonth) {
-  Aplicacao();
   teste::Ambiente a;
   TelaNovaDeclaracao tela(a.db(), a.mensagens, a.correntes);
   Mostra(tela);
@@ -133,7 +137,6 @@ TEST(TelaNovaDeclaracao, TheEventDateTakesTheDayOfTheChosenMonth) {
 }
 
 TEST(TelaNovaDeclaracao, EscapeGoesToCancelWithoutCheckingTheField) {
-  Aplicacao();
   teste::Ambiente a;
   TelaNovaDeclaracao tela(a.db(), a.mensagens, a.correntes);
   Mostra(tela);
@@ -147,7 +150,6 @@ TEST(TelaNovaDeclaracao, EscapeGoesToCancelWithoutCheckingTheField) {
 }
 
 TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
-  Aplicacao();
   teste::Ambiente a;
   const auto zeta = teste::InsereDeclaracao(a.db(), {{"No_Nome_Empresarial", "ZETA"}});
   const auto alfa = teste::InsereDeclaracao(a.db(), {{"Nu_CNPJ", "33444555000181"}, {"No_Nome_Empresarial", "ALFA"}});
@@ -174,7 +176,6 @@ TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
 }
 
 TEST(TelaExcluirDeclaracao, NoThenYesDeletesOnlyTheSecond) {
-  Aplicacao();
   teste::Ambiente a;
   const auto primeira = teste::InsereDeclaracao(a.db(), {{"In_mofg", "201909"}});
   const auto segunda = teste::InsereDeclaracao(a.db(), {{"In_mofg", "201908"}});

@@ -36,11 +36,11 @@ TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, QWidget* pa
   pergunta_->setFont(negrito);
   layout->addWidget(pergunta_);
 
-  auto* form = NovoFormulario();
+  form_ = NovoFormulario();
   const auto campo = [&](const char* rotulo) {
     auto* valor = new QLabel(this);
     valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QString::fromUtf8(rotulo), valor);
+    form_->addRow(QString::fromUtf8(rotulo), valor);
     return valor;
   };
   nome_ = campo("Nome Empresarial:");
@@ -49,7 +49,7 @@ TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, QWidget* pa
   tipo_ = campo("Tipo:");
   situacao_ = campo("Situação:");
   dataEvento_ = campo("Data do Evento:");
-  layout->addLayout(form);
+  layout->addLayout(form_);
 
   progresso_ = new QProgressBar(this);
   progresso_->setVisible(false);
@@ -83,6 +83,7 @@ void TelaConfirmaExclusao::mostra() {
   tipo_->setText(QString::fromStdString(c.tipo));
   situacao_->setText(QString::fromStdString(c.situacao));
   dataEvento_->setText(QString::fromStdString(c.dataEvento));
+  form_->setRowVisible(dataEvento_, !c.dataEvento.empty());
 }
 
 void TelaConfirmaExclusao::responde(ConfirmaExclusao::Botao botao) {

@@ -7,6 +7,7 @@
 
 #include "core/declaracao/ExcluirDeclaracao.h"
 
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,6 +29,7 @@ class TelaConfirmaExclusao : public QDialog {
   void mostra();
 
   ConfirmaExclusao& logica_;
+  QFormLayout* form_;
   QLabel* pergunta_;
   QLabel* nome_;
   QLabel* cnpj_;
