@@ -26,29 +26,34 @@ std::string NomeNaLista(const std::vector<OpcaoLista>& lista, std::string_view v
   return {};
 }
 
-std::string DoisDigitos(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+std::string DoisDigitos(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
 
 }  // namespace
 
 std::string_view NomeModo(ModoTabela modo) {
   switch (modo) {
-    case ModoTabela::Incluir: return "INCLUIR";
-    case ModoTabela::Alterar: return "ALTERAR";
-    case ModoTabela::Grid: break;
+    case ModoTabela::Incluir:
+      return "INCLUIR";
+    case ModoTabela::Alterar:
+      return "ALTERAR";
+    case ModoTabela::Grid:
+      break;
   }
   return "GRID";
 }
 
-TabelaCodigos::TabelaCodigos(Database& db, Mensagens& mensagens, std::vector<std::string> codigosGrupo)
-    : db_(db), mensagens_(mensagens), codigosGrupo_(std::move(codigosGrupo)) {
+TabelaCodigos::TabelaCodigos(Database& db, Mensagens& mensagens, const std::vector<std::string>& codigosGrupo)
+    : db_(db), mensagens_(mensagens) {
   for (int g = 1; g <= kQuantidadeGrupos; ++g) {
     const auto i = static_cast<std::size_t>(g);
-    grupos_.push_back({DoisDigitos(g), i < codigosGrupo_.size() ? codigosGrupo_[i] : std::string()});
+    grupos_.push_back({DoisDigitos(g), i < codigosGrupo.size() ? codigosGrupo[i] : std::string()});
   }
-  tiposDebito_ = Opcoes(CarregaLista(db_, "CB_TIPO_DEBITO", " ORDER BY Co_Tipo_Debito"), "Co_Tipo_Debito",
-                        "No_Tipo_Debito");
-  periodicidades_ = Opcoes(CarregaLista(db_, "CB_PERIODICIDADE", " ORDER BY In_Ordem"), "In_Periodicidade",
-                           "No_Periodicidade");
+  tiposDebito_ =
+      Opcoes(CarregaLista(db_, "CB_TIPO_DEBITO", " ORDER BY Co_Tipo_Debito"), "Co_Tipo_Debito", "No_Tipo_Debito");
+  periodicidades_ =
+      Opcoes(CarregaLista(db_, "CB_PERIODICIDADE", " ORDER BY In_Ordem"), "In_Periodicidade", "No_Periodicidade");
   CarregaGrupo();
   MostraLinha(linhas_.empty() ? std::nullopt : std::optional<std::size_t>(0));
   AplicaRegraBotoes();
@@ -192,9 +197,12 @@ bool TabelaCodigos::editavel(CampoTributo campo) const {
                              campo == CampoTributo::Denominacao;
   if (!campoDeEdicao) return false;
   switch (modo_) {
-    case ModoTabela::Incluir: return true;
-    case ModoTabela::Alterar: return Atual() && AlteravelNaClassificacao(Atual()->tributo.qel, campo);
-    case ModoTabela::Grid: break;
+    case ModoTabela::Incluir:
+      return true;
+    case ModoTabela::Alterar:
+      return Atual() && AlteravelNaClassificacao(Atual()->tributo.qel, campo);
+    case ModoTabela::Grid:
+      break;
   }
   return false;
 }
@@ -285,8 +293,8 @@ bool TabelaCodigos::FaltaCompleto() {
 
 void TabelaCodigos::Grava() {
   const bool inclusao = modo_ == ModoTabela::Incluir;
-  Tributo t = inclusao ? Tributo{valores_.codigo + valores_.variacao, grupo(), {}, {}, {}, {}, kQelUsuario}
-                       : Atual()->tributo;
+  Tributo t =
+      inclusao ? Tributo{valores_.codigo + valores_.variacao, grupo(), {}, {}, {}, {}, kQelUsuario} : Atual()->tributo;
   t.codigoGrupo = Apara(grupos_[indiceGrupo_].texto);
   t.nome = Apara(valores_.denominacao);
   t.periodicidade = valores_.periodicidade;
@@ -314,12 +322,18 @@ void TabelaCodigos::VoltaAoGrid(const std::string& coReceita, bool incluiu) {
 
 std::string& TabelaCodigos::Valor(CampoTributo campo) {
   switch (campo) {
-    case CampoTributo::Codigo: return valores_.codigo;
-    case CampoTributo::Variacao: return valores_.variacao;
-    case CampoTributo::TipoDebito: return valores_.tipoDebito;
-    case CampoTributo::Periodicidade: return valores_.periodicidade;
-    case CampoTributo::Denominacao: return valores_.denominacao;
-    default: break;
+    case CampoTributo::Codigo:
+      return valores_.codigo;
+    case CampoTributo::Variacao:
+      return valores_.variacao;
+    case CampoTributo::TipoDebito:
+      return valores_.tipoDebito;
+    case CampoTributo::Periodicidade:
+      return valores_.periodicidade;
+    case CampoTributo::Denominacao:
+      return valores_.denominacao;
+    default:
+      break;
   }
   throw std::logic_error("campo sem valor");
 }

@@ -46,7 +46,7 @@ class TabelaCodigos {
  public:
   // `codigosGrupo` holds the groups' short codes at positions 1 … 13, as
   // start-up loads them; the dialog starts on group "01".
-  TabelaCodigos(Database& db, Mensagens& mensagens, std::vector<std::string> codigosGrupo);
+  TabelaCodigos(Database& db, Mensagens& mensagens, const std::vector<std::string>& codigosGrupo);
 
   // Shows the opening notice and locks the main window's navigation.
   void Abre();
@@ -102,7 +102,6 @@ class TabelaCodigos {
 
   Database& db_;
   Mensagens& mensagens_;
-  std::vector<std::string> codigosGrupo_;
   std::vector<OpcaoLista> grupos_;
   std::vector<OpcaoLista> tiposDebito_;
   std::vector<OpcaoLista> periodicidades_;

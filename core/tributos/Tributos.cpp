@@ -7,8 +7,8 @@ namespace korv {
 namespace {
 
 Tributo DaLinha(const Row& r) {
-  return {r.trimmed("Co_Receita"),       r.trimmed("In_Grupo_Tributo"), r.trimmed("Co_Grupo_Tributo"),
-          r.text("No_Receita"),          r.trimmed("In_Periodicidade"), r.trimmed("In_Debito_SCP"),
+  return {r.trimmed("Co_Receita"), r.trimmed("In_Grupo_Tributo"), r.trimmed("Co_Grupo_Tributo"),
+          r.text("No_Receita"),    r.trimmed("In_Periodicidade"), r.trimmed("In_Debito_SCP"),
           r.trimmed("In_QEL")};
 }
 

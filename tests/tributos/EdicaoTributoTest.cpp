@@ -41,8 +41,8 @@ TEST_F(EdicaoTributoTest, InclusionStartsEmptyWithEveryFieldOpen) {
   EXPECT_FALSE(tabela.navegando());
   EXPECT_EQ(tabela.valores().codigo, "");
   EXPECT_EQ(tabela.valores().denominacao, "");
-  for (auto c : {CampoTributo::Codigo, CampoTributo::Variacao, CampoTributo::TipoDebito,
-                 CampoTributo::Periodicidade, CampoTributo::Denominacao})
+  for (auto c : {CampoTributo::Codigo, CampoTributo::Variacao, CampoTributo::TipoDebito, CampoTributo::Periodicidade,
+                 CampoTributo::Denominacao})
     EXPECT_TRUE(tabela.editavel(c));
   EXPECT_EQ(tabela.foco(), CampoTributo::Codigo);
 }
@@ -112,15 +112,10 @@ TEST_F(EdicaoTributoTest, NameCheckOnLeaving) {
     const char* nome;
     const char* mensagem;
   } casos[] = {
-      {"a b", "000530"},       // two letters once the blanks are gone
-      {"ab", "000530"},
-      {"çã", "000530"},        // two characters, four bytes
-      {"12345", "000540"},
-      {"12 345", "000540"},
-      {"abc", nullptr},
-      {"Ção", nullptr},
-      {"Receita 2025", nullptr},
-      {"", nullptr},           // left for "&Ok"
+      {"a b", "000530"},                      // two letters once the blanks are gone
+      {"ab", "000530"},    {"çã", "000530"},  // two characters, four bytes
+      {"12345", "000540"}, {"12 345", "000540"},      {"abc", nullptr},
+      {"Ção", nullptr},    {"Receita 2025", nullptr}, {"", nullptr},  // left for "&Ok"
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -327,8 +322,10 @@ TEST_F(EdicaoTributoTest, AlteringAUserCodeInformsTheKindAndAsks) {
     bool grava;
   } casos[] = {
       // Choosing SCP informs at once; Ok informs again for the kind it writes.
-      {"1", {resposta::kOk, resposta::kOk, resposta::kNo},
-       {{texto("000535"), 64}, {texto("000535"), 64}, {texto("000460"), 36}}, false},
+      {"1",
+       {resposta::kOk, resposta::kOk, resposta::kNo},
+       {{texto("000535"), 64}, {texto("000535"), 64}, {texto("000460"), 36}},
+       false},
       {"2", {resposta::kOk, resposta::kYes}, {{texto("000537"), 64}, {texto("000460"), 36}}, true},
       {"0", {resposta::kYes}, {{texto("000460"), 36}}, true},
   };

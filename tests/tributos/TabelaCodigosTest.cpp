@@ -116,10 +116,10 @@ TEST_F(TabelaCodigosTest, TheClassificationDecidesWhatAnAlterationMayChange) {
     bool altera;
     bool tipoDebito, periodicidade, denominacao;
   } casos[] = {
-      {2, true, true, true, true},     // QEL 1
-      {0, true, false, true, false},   // QEL 2
-      {3, false, false, false, false}, // QEL 3
-      {4, false, false, false, false}, // unknown, buttons left enabled by the previous row
+      {2, true, true, true, true},      // QEL 1
+      {0, true, false, true, false},    // QEL 2
+      {3, false, false, false, false},  // QEL 3
+      {4, false, false, false, false},  // unknown, buttons left enabled by the previous row
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.linha);

@@ -64,7 +64,8 @@ void PreparaTabela(Database& db) {
   for (const auto& [codigo, nome] : {std::pair{"0", "Não"}, {"1", "SCP"}, {"2", "INC"}})
     db.execute("INSERT INTO CB_TIPO_DEBITO (Co_Tipo_Debito, No_Tipo_Debito) VALUES (?, ?)", {codigo, nome});
 
-  const char* periodicidades[][3] = {{"A", "Anual", "10"}, {"M", "Mensal", "02"}, {"D", "Diário", "01"}, {"T", "Trimestral", "03"}};
+  const char* periodicidades[][3] = {
+      {"A", "Anual", "10"}, {"M", "Mensal", "02"}, {"D", "Diário", "01"}, {"T", "Trimestral", "03"}};
   for (const auto& p : periodicidades)
     db.execute("INSERT INTO CB_PERIODICIDADE (In_Periodicidade, No_Periodicidade, In_Ordem) VALUES (?, ?, ?)",
                {p[0], p[1], p[2]});
@@ -87,12 +88,13 @@ void PreparaTabela(Database& db) {
         {t[0], t[1], t[2], t[3], t[4], t[5]});
 
   db.execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg) VALUES ('11222333000181', '202401')");
-  db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita) VALUES (?, '1', '01', '022002')",
-             {db.lastInsertId()});
+  db.execute(
+      "INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita) VALUES (?, '1', '01', '022002')",
+      {db.lastInsertId()});
 }
 
 std::vector<std::string> CodigosGrupo() {
-  return {"",    "IRPJ  ", "IRRF", "IPI",  "IOF",    "CSLL", "PIS/PASEP",
+  return {"",       "IRPJ  ", "IRRF", "IPI", "IOF",  "CSLL",   "PIS/PASEP",
           "COFINS", "CPMF",   "CIDE", "RET", "CSRF", "COSIRF", "CP"};
 }
 

@@ -45,9 +45,10 @@ void MostraTexto(QLineEdit* campo, const QString& atual, const std::string& valo
 
 }  // namespace
 
-DialogoTabelaCodigos::DialogoTabelaCodigos(Database& db, Mensagens& mensagens, std::vector<std::string> codigosGrupo,
-                                           AbreAjuda ajuda, QWidget* parent)
-    : QDialog(parent), logica_(db, mensagens, std::move(codigosGrupo)), ajuda_(std::move(ajuda)) {
+DialogoTabelaCodigos::DialogoTabelaCodigos(Database& db, Mensagens& mensagens,
+                                           const std::vector<std::string>& codigosGrupo, AbreAjuda ajuda,
+                                           QWidget* parent)
+    : QDialog(parent), logica_(db, mensagens, codigosGrupo), ajuda_(std::move(ajuda)) {
   setWindowTitle(QString::fromUtf8("Manutenção da Tabela de Códigos"));
   setModal(true);
   Monta();
@@ -217,8 +218,7 @@ void DialogoTabelaCodigos::reject() {
 void DialogoTabelaCodigos::Confirma() {
   // A shortcut leaves the field as a click would.
   const CampoTributo emEdicao = CampoDe(QApplication::focusWidget());
-  if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok)
-    logica_.SaiCampo(emEdicao, CampoTributo::Ok);
+  if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok) logica_.SaiCampo(emEdicao, CampoTributo::Ok);
   logica_.Confirma();
   Espelha(true);
 }
@@ -304,23 +304,32 @@ CampoTributo DialogoTabelaCodigos::CampoDe(const QWidget* widget) const {
 
 QWidget* DialogoTabelaCodigos::WidgetDe(CampoTributo campo) const {
   switch (campo) {
-    case CampoTributo::ListaGrupos: return grupos_;
-    case CampoTributo::ListaCodigos: return tabela_;
-    case CampoTributo::Codigo: return codigo_;
-    case CampoTributo::Variacao: return variacao_;
-    case CampoTributo::TipoDebito: return tipoDebito_;
-    case CampoTributo::Periodicidade: return periodicidade_;
-    case CampoTributo::Denominacao: return denominacao_;
-    case CampoTributo::Ok: return ok_;
-    case CampoTributo::Cancelar: return cancelar_;
-    case CampoTributo::Nenhum: break;
+    case CampoTributo::ListaGrupos:
+      return grupos_;
+    case CampoTributo::ListaCodigos:
+      return tabela_;
+    case CampoTributo::Codigo:
+      return codigo_;
+    case CampoTributo::Variacao:
+      return variacao_;
+    case CampoTributo::TipoDebito:
+      return tipoDebito_;
+    case CampoTributo::Periodicidade:
+      return periodicidade_;
+    case CampoTributo::Denominacao:
+      return denominacao_;
+    case CampoTributo::Ok:
+      return ok_;
+    case CampoTributo::Cancelar:
+      return cancelar_;
+    case CampoTributo::Nenhum:
+      break;
   }
   return nullptr;
 }
 
 void ExecutaTabelaCodigos(Programa& programa, QWidget* parent, DialogoTabelaCodigos::AbreAjuda ajuda) {
-  DialogoTabelaCodigos dialogo(programa.db, programa.mensagens, programa.estado.codigosGrupo, std::move(ajuda),
-                               parent);
+  DialogoTabelaCodigos dialogo(programa.db, programa.mensagens, programa.estado.codigosGrupo, std::move(ajuda), parent);
   dialogo.Executa();
 }
 

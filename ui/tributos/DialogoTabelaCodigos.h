@@ -27,8 +27,8 @@ class DialogoTabelaCodigos : public QDialog {
  public:
   using AbreAjuda = std::function<void(int contexto)>;
 
-  DialogoTabelaCodigos(Database& db, Mensagens& mensagens, std::vector<std::string> codigosGrupo, AbreAjuda ajuda,
-                       QWidget* parent = nullptr);
+  DialogoTabelaCodigos(Database& db, Mensagens& mensagens, const std::vector<std::string>& codigosGrupo,
+                       AbreAjuda ajuda, QWidget* parent = nullptr);
 
   // Shows the opening notice and the dialog, without waiting for it.
   void Abre();
