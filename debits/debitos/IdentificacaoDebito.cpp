@@ -1,0 +1,61 @@
+#include "debits/debitos/IdentificacaoDebito.h"
+
+#include "core/base/Utf8.h"
+#include "core/base/texto/Mascaras.h"
+#include "verification/validadores/Identificadores.h"
+
+namespace korv {
+
+namespace {
+
+std::string Raiz(std::string_view cnpj) { return std::string(cnpj.substr(0, 8)); }
+
+}  // namespace
+
+std::string CnpjCompleto(std::string_view valor, std::string_view cnpjDeclarante) {
+  const auto v = Apara(valor);
+  return v.size() == 6 ? Raiz(cnpjDeclarante) + v : v;
+}
+
+std::string ConfereIdentificacao(IdentificacaoDebito tipo, std::string_view valor, std::string_view cnpjDeclarante,
+                                 bool brancoAceito) {
+  const auto v = Apara(valor);
+  switch (tipo) {
+    case IdentificacaoDebito::Estabelecimento:
+      if (v.empty()) return brancoAceito ? "" : "001290";
+      return ValidaCNPJ(Raiz(cnpjDeclarante) + v) ? "" : "001280";
+    case IdentificacaoDebito::Incorporacao: {
+      if (v.empty()) return brancoAceito ? "" : "001290";
+      const auto completo = CnpjCompleto(v, cnpjDeclarante);
+      if (!ValidaCNPJ(completo)) return "000180";
+      return completo == cnpjDeclarante ? "001456" : "";
+    }
+    case IdentificacaoDebito::Cei: return ValidaCEI(v) ? "" : "000185";
+    case IdentificacaoDebito::Nenhuma: break;
+  }
+  return {};
+}
+
+std::string IdentificacaoGravada(IdentificacaoDebito tipo, std::string_view debitoScp, std::string_view valor,
+                                 std::string_view cnpjDeclarante) {
+  const auto v = Apara(valor);
+  if (tipo != IdentificacaoDebito::Incorporacao || v.empty()) return v;
+  const auto completo = CnpjCompleto(v, cnpjDeclarante);
+  if (debitoScp == "2" && completo.substr(0, 8) == Raiz(cnpjDeclarante)) return completo.substr(8);
+  return completo;
+}
+
+std::string IdentificacaoMostrada(IdentificacaoDebito tipo, std::string_view gravada,
+                                  std::string_view cnpjDeclarante) {
+  const auto v = Apara(gravada);
+  if (v.empty()) return {};
+  switch (tipo) {
+    case IdentificacaoDebito::Estabelecimento:
+    case IdentificacaoDebito::Incorporacao: return ApplyMask(CnpjCompleto(v, cnpjDeclarante), kMaskCNPJ);
+    case IdentificacaoDebito::Cei: return ApplyMask(v, kMaskCEI);
+    case IdentificacaoDebito::Nenhuma: break;
+  }
+  return v;
+}
+
+}  // namespace korv
