@@ -41,7 +41,8 @@ bool Digitacao::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const QString texto = tecla->text();
-  // Editing keys (backspace, delete, Ctrl shortcuts) keep their meaning.
+  // Editing keys (backspace, delete) and shortcuts keep their meaning.
+  if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (texto.isEmpty() || texto.front().unicode() < 32 || texto.front().unicode() == 127) return false;
   const QString aceito = filtrado(texto);
   if (aceito == texto) return false;

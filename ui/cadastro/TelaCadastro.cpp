@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 
 namespace korv {
@@ -31,7 +32,6 @@ void TelaCadastro::vigia(QWidget* campo, int indice) {
   indices_[campo] = indice;
   widgets_[indice] = campo;
   campo->installEventFilter(this);
-  if (indices_.size() == 1) setFocusProxy(campo);
 }
 
 QWidget* TelaCadastro::widget(int indice) const {
@@ -71,6 +71,12 @@ void TelaCadastro::daFoco(int indice, bool noInicio) {
 bool TelaCadastro::eventFilter(QObject* watched, QEvent* event) {
   const auto i = indices_.find(watched);
   if (i == indices_.end()) return TelaDados::eventFilter(watched, event);
+  // An empty masked field is typed from its first place.
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* linha = qobject_cast<QLineEdit*>(i->first); linha && !linha->inputMask().isEmpty() && Digitos(linha).isEmpty())
+      linha->setCursorPosition(0);
+    return false;
+  }
   if (event->type() == QEvent::FocusOut) {
     const auto motivo = static_cast<QFocusEvent*>(event)->reason();
     const bool paraOutroCampo = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
@@ -92,6 +98,12 @@ void TelaCadastro::showEvent(QShowEvent* event) {
   if (exibida_) return;
   exibida_ = true;
   exibida();
+  // Focusing the screen focuses its first field that can be edited.
+  for (const auto& [indice, campo] : widgets_)
+    if (campo->isEnabled()) {
+      setFocusProxy(campo);
+      break;
+    }
 }
 
 void TelaCadastro::fecha() {
