@@ -57,6 +57,7 @@ TEST_F(RegrasCompensacaoTest, FindingsOfOneRow) {
   } casos[] = {
       {"0", "", 100, {"001790"}},
       {"0", "", 0, {"001790", "002205"}},
+      {"", "", 100, {"001790"}},
       {"1", "", 100, {"001760", "001730"}},
       {"1", kProcesso17, 100, {"001730"}},  // an administrative process is always worth a warning
       {"1", kProcesso21, 100, {"001730"}},

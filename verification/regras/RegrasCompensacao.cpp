@@ -57,7 +57,8 @@ Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha,
   const std::string tipo = Apara(linha.tipoProcesso);
   const std::string numero = Apara(linha.numero);
   std::vector<std::string> codigos;
-  if (tipo == "0") codigos.push_back("001790");
+  // A row without a type has no process either.
+  if (tipo == "0" || tipo.empty()) codigos.push_back("001790");
   if (tipo == "1" || Nevdo(tipo)) {
     if (numero.empty()) {
       codigos.push_back("001760");
