@@ -23,6 +23,7 @@
 #include "core/consultas/Consultas.h"
 #include "core/inicio/Inicializacao.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/tributos/DialogoTabelaCodigos.h"
 
 namespace korv {
 
@@ -162,8 +163,10 @@ void MDIKorv::criaAcoes() {
                               gravadas(futuro(QString::fromUtf8("Gravar Cópia de Segurança")))));
   ferramentas->addAction(acao(QString::fromUtf8("&Restaurar Cópia de Segurança..."), {},
                               gravadas(futuro(QString::fromUtf8("Restaurar Cópia de Segurança")))));
-  ferramentas->addAction(acao(QString::fromUtf8("&Manutenção da Tabela de Códigos"), {}, [this, futuro] {
-    executaComando({true, false, true, futuro(QString::fromUtf8("Manutenção da Tabela de Códigos"))});
+  ferramentas->addAction(acao(QString::fromUtf8("&Manutenção da Tabela de Códigos"), {}, [this] {
+    executaComando({true, false, true, [this] {
+                      ExecutaTabelaCodigos(programa_, this, [this](int contexto) { ajuda(contexto); });
+                    }});
   }));
 
   auto* menuAjuda = menuBar()->addMenu(QString::fromUtf8("&Ajuda"));
