@@ -8,7 +8,7 @@
 
 namespace korv {
 
-// The error shown, or nullptr when none.
+// The error shown (an element of `achados`), or nullptr when none.
 const Achado* MostraPrimeiroErro(Mensagens& mensagens, const Achados& achados);
 
 }  // namespace korv

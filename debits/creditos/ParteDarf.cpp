@@ -116,7 +116,8 @@ void ParteDarf::recalculaTotalDarf(const RegistroCredito& registro) {
 
 std::optional<std::size_t> ParteDarf::critica(const RegistroCredito& registro) {
   const LinhaDarf darf = linha(registro);
-  if (const Achado* erro = MostraPrimeiroErro(ambiente_.mensagens, achados(darf))) return CampoDoCodigo(erro->codigo);
+  const Achados encontrados = achados(darf);
+  if (const Achado* erro = MostraPrimeiroErro(ambiente_.mensagens, encontrados)) return CampoDoCodigo(erro->codigo);
   return criticaAdicional(darf);
 }
 
