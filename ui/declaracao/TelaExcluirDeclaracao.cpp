@@ -40,6 +40,8 @@ TelaExcluirDeclaracao::TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& c
       logica_.seleciona(static_cast<std::size_t>(linha), tabela_->selectionModel()->isRowSelected(linha, {}));
     ok_->setEnabled(logica_.okHabilitado());
   });
+  // Double-click or Enter on a row: "&Ok" (the confirmation still asks).
+  connect(tabela_, &QAbstractItemView::activated, this, &TelaExcluirDeclaracao::ok);
   connect(ok_, &QPushButton::clicked, this, &TelaExcluirDeclaracao::ok);
   connect(todas, &QPushButton::clicked, this, [this] {
     logica_.todas();
