@@ -1,0 +1,322 @@
+#include "ui/debitos/TelaListaDebitos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/base/texto/Mascaras.h"
+#include "core/consultas/Consultas.h"
+#include "ui/comum/Formulario.h"
+#include "ui/comum/NavegacaoTeclado.h"
+
+namespace korv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A drop-down part: its options when it offers some, else its fixed text.
+void EspelhaParte(QComboBox* lista, const ListaDebitos::Parte& parte, bool habilitada) {
+  const QSignalBlocker bloqueio(lista);
+  QList<QPair<QString, QString>> itens;
+  for (const auto& o : parte.opcoes) itens.append({Q(o.texto), Q(o.valor)});
+  if (parte.opcoes.empty() && !parte.texto.empty()) itens.append({Q(parte.texto), QString()});
+  bool iguais = lista->count() == itens.size();
+  for (int k = 0; iguais && k < lista->count(); ++k)
+    iguais = lista->itemText(k) == itens[k].first && lista->itemData(k).toString() == itens[k].second;
+  if (!iguais) {
+    lista->clear();
+    for (const auto& [texto, valor] : itens) lista->addItem(texto, valor);
+  }
+  lista->setCurrentIndex(parte.opcoes.empty() ? (itens.isEmpty() ? -1 : 0) : lista->findData(Q(parte.valor)));
+  lista->setEnabled(habilitada);
+}
+
+QTableWidgetItem* Celula(const std::string& texto, bool valor) {
+  auto* item = new QTableWidgetItem(Q(texto));
+  item->setTextAlignment((valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+TelaListaDebitos::TelaListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
+                                   const std::string& grupo, QWidget* parent)
+    : TelaDados(parent), logica_(std::make_unique<ListaDebitos>(db, mensagens, estado, grupo)) {
+  EnterMovesFocus::Install(this);
+  setWindowTitle(Q(logica_->grupo().titulo));
+  monta(Q(GrupoTributo(db, ModoGrupo::NomeECodigo, grupo, {}, {})));
+  espelha();
+}
+
+TelaListaDebitos::~TelaListaDebitos() = default;
+
+QComboBox* TelaListaDebitos::lista(const char* nome, std::function<void(const std::string&)> escolhe) {
+  auto* l = new QComboBox(this);
+  l->setObjectName(nome);
+  l->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(l, &QComboBox::activated, this, [this, l, escolhe](int i) {
+    const auto valor = l->itemData(i).toString().toStdString();
+    evento([&] { escolhe(valor); });
+  });
+  return l;
+}
+
+void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
+  const auto& grupo = logica_->grupo();
+  auto* layout = new QVBoxLayout(this);
+
+  auto* titulo = new QLabel(Q(grupo.titulo), this);
+  titulo->setObjectName("Titulo");
+  QFont negrito = titulo->font();
+  negrito.setBold(true);
+  titulo->setFont(negrito);
+  auto* nomeGrupo = new QLabel(nomeDoGrupo, this);
+  nomeGrupo->setObjectName("Grupo");
+  layout->addWidget(titulo);
+  layout->addWidget(nomeGrupo);
+
+  const auto cabecalhos = logica_->cabecalhos();
+  grade_ = new QTableWidget(0, static_cast<int>(cabecalhos.size()), this);
+  grade_->setObjectName("Debitos");
+  QStringList rotulos;
+  for (const auto& c : cabecalhos) rotulos << Q(c);
+  grade_->setHorizontalHeaderLabels(rotulos);
+  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade_->verticalHeader()->hide();
+  grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grade_->horizontalHeader()->setStretchLastSection(true);
+  connect(grade_, &QTableWidget::currentCellChanged, this, [this](int linha) {
+    if (!espelhando_ && linha >= 0) evento([&] { logica_->seleciona(static_cast<std::size_t>(linha)); });
+  });
+  layout->addWidget(grade_, 1);
+
+  auto* painel = new QGroupBox(QString::fromUtf8("Débito"), this);
+  auto* form = NovoFormulario(painel);
+
+  QHBoxLayout* linhaIdentificacao = nullptr;
+  const bool temIdentificacao = grupo.identificacao != IdentificacaoDebito::Nenhuma;
+  if (temIdentificacao) {
+    switch (grupo.identificacao) {
+      case IdentificacaoDebito::Estabelecimento: identificacao_ = CampoMascarado("@@@@-@@", painel); break;
+      case IdentificacaoDebito::Cei: identificacao_ = CampoMascarado(Q(std::string(kMaskCEI)), painel); break;
+      default:
+        identificacao_ = new QLineEdit(painel);
+        identificacao_->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,14}"), identificacao_));
+        identificacao_->setMaxLength(14);
+        identificacao_->setFixedWidth(identificacao_->fontMetrics().horizontalAdvance(QString(16, '0')) + 12);
+        break;
+    }
+    identificacao_->setObjectName("Identificacao");
+    identificacao_->installEventFilter(this);
+    connect(identificacao_, &QLineEdit::textEdited, this,
+            [this] { logica_->editaIdentificacao(Digitos(identificacao_).toStdString()); });
+    linhaIdentificacao = new QHBoxLayout;
+    linhaIdentificacao->setSpacing(2);
+    prefixo_ = new QLabel(Q(logica_->prefixoIdentificacao()), painel);
+    prefixo_->setObjectName("Prefixo");
+    prefixo_->setVisible(!logica_->prefixoIdentificacao().empty());
+    linhaIdentificacao->addWidget(prefixo_);
+    linhaIdentificacao->addWidget(identificacao_);
+    linhaIdentificacao->addStretch(1);
+  }
+  const auto rotuloIdentificacao = Q(RotuloIdentificacao(grupo.identificacao)) + ":";
+  const bool identificacaoPrimeiro = grupo.identificacao == IdentificacaoDebito::Estabelecimento;
+  if (identificacaoPrimeiro) form->addRow(rotuloIdentificacao, linhaIdentificacao);
+
+  receita_ = lista("Receita", [this](const std::string& v) { logica_->escolheReceita(v); });
+  receita_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  receita_->setMinimumContentsLength(60);
+  periodicidade_ = new QLabel(painel);
+  periodicidade_->setObjectName("Periodicidade");
+  auto* linhaReceita = new QHBoxLayout;
+  linhaReceita->addWidget(receita_);
+  linhaReceita->addSpacing(12);
+  linhaReceita->addWidget(new QLabel(QString::fromUtf8("Periodicidade:"), painel));
+  linhaReceita->addWidget(periodicidade_);
+  linhaReceita->addStretch(1);
+  form->addRow(QString::fromUtf8("Código da Receita:"), linhaReceita);
+  if (temIdentificacao && !identificacaoPrimeiro) form->addRow(rotuloIdentificacao, linhaIdentificacao);
+
+  ano_ = lista("Ano", [this](const std::string& v) { logica_->escolheAno(v); });
+  mes_ = lista("Mes", [this](const std::string& v) { logica_->escolheMes(v); });
+  dia_ = lista("Dia", [this](const std::string& v) { logica_->escolheDia(v); });
+  for (auto* l : {ano_, mes_, dia_}) l->setMinimumContentsLength(8);
+  auto* periodo = new QHBoxLayout;
+  periodo->addWidget(new QLabel(QString::fromUtf8("Ano"), painel));
+  periodo->addWidget(ano_);
+  periodo->addSpacing(12);
+  periodo->addWidget(new QLabel(QString::fromUtf8("Mês"), painel));
+  periodo->addWidget(mes_);
+  periodo->addSpacing(12);
+  periodo->addWidget(new QLabel(QString::fromUtf8("Dia"), painel));
+  periodo->addWidget(dia_);
+  periodo->addStretch(1);
+  form->addRow(QString::fromUtf8("Período de Apuração:"), periodo);
+  layout->addWidget(painel);
+
+  incluir_ = new QPushButton(QString::fromUtf8("&Incluir"), this);
+  excluir_ = new QPushButton(QString::fromUtf8("&Excluir"), this);
+  ok_ = new QPushButton(QString::fromUtf8("&OK"), this);
+  cancelar_ = new QPushButton(QString::fromUtf8("&Cancelar"), this);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch(1);
+  for (const auto& [botao, nome] : {std::pair{incluir_, "Incluir"}, std::pair{excluir_, "Excluir"},
+                                   std::pair{ok_, "Ok"}, std::pair{cancelar_, "Cancelar"}}) {
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    botoes->addWidget(botao);
+  }
+  layout->addLayout(botoes);
+  connect(incluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->inclui(); }); });
+  connect(excluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->exclui(); }); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    evento([this] {
+      if (logica_->saiIdentificacao()) logica_->confirma();
+    });
+  });
+  connect(cancelar_, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(esc, &QShortcut::activated, this, [this] {
+    if (logica_->incluindo()) cancelar_->click();
+  });
+
+  QList<QWidget*> ordem;
+  if (identificacao_ && identificacaoPrimeiro) ordem << identificacao_;
+  ordem << receita_;
+  if (identificacao_ && !identificacaoPrimeiro) ordem << identificacao_;
+  ordem << ano_ << mes_ << dia_ << ok_ << cancelar_ << grade_ << incluir_ << excluir_;
+  for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+QWidget* TelaListaDebitos::widget(Campo campo) const {
+  switch (campo) {
+    case Campo::Lista: return grade_;
+    case Campo::Incluir: return incluir_;
+    case Campo::Excluir: return excluir_;
+    case Campo::Ok: return ok_;
+    case Campo::Cancelar: return cancelar_;
+    case Campo::Identificacao: return identificacao_;
+    case Campo::Receita: return receita_;
+    case Campo::Ano: return ano_;
+    case Campo::Mes: return mes_;
+    case Campo::Dia: return dia_;
+  }
+  return nullptr;
+}
+
+void TelaListaDebitos::espelhaGrade() {
+  const auto& linhas = logica_->linhas();
+  const bool comIdentificacao = logica_->grupo().identificacao != IdentificacaoDebito::Nenhuma;
+  std::vector<std::vector<std::string>> textos;
+  for (const auto& l : linhas) {
+    std::vector<std::string> t;
+    if (comIdentificacao) t.push_back(l.identificacao);
+    for (const auto& s : {l.receita, l.periodo, l.valores.debito.format(), l.valores.creditos.format(),
+                          l.valores.saldo.format()})
+      t.push_back(s);
+    textos.push_back(std::move(t));
+  }
+  bool iguais = grade_->rowCount() == static_cast<int>(textos.size());
+  for (int r = 0; iguais && r < grade_->rowCount(); ++r)
+    for (int c = 0; iguais && c < grade_->columnCount(); ++c)
+      iguais = grade_->item(r, c) && grade_->item(r, c)->text() == Q(textos[r][c]);
+  if (!iguais) {
+    grade_->setRowCount(static_cast<int>(textos.size()));
+    const int primeiroValor = grade_->columnCount() - 3;
+    for (int r = 0; r < grade_->rowCount(); ++r)
+      for (int c = 0; c < grade_->columnCount(); ++c) grade_->setItem(r, c, Celula(textos[r][c], c >= primeiroValor));
+  }
+  const auto atual = logica_->linhaAtual();
+  if (atual) grade_->setCurrentCell(static_cast<int>(*atual), 0);
+  else grade_->clearSelection();
+}
+
+void TelaListaDebitos::espelha() {
+  espelhando_ = true;
+  espelhaGrade();
+  grade_->setEnabled(logica_->habilitado(Campo::Lista));
+  for (auto campo : {Campo::Incluir, Campo::Excluir, Campo::Ok, Campo::Cancelar})
+    widget(campo)->setEnabled(logica_->habilitado(campo));
+  EspelhaParte(receita_, logica_->receita(), logica_->habilitado(Campo::Receita));
+  EspelhaParte(ano_, logica_->ano(), logica_->habilitado(Campo::Ano));
+  EspelhaParte(mes_, logica_->mes(), logica_->habilitado(Campo::Mes));
+  EspelhaParte(dia_, logica_->dia(), logica_->habilitado(Campo::Dia));
+  periodicidade_->setText(Q(logica_->periodicidade()));
+  if (identificacao_) {
+    const auto digitos = Q(logica_->identificacao());
+    if (Digitos(identificacao_) != digitos) identificacao_->setText(digitos);
+    identificacao_->setEnabled(logica_->habilitado(Campo::Identificacao));
+  }
+  espelhando_ = false;
+}
+
+void TelaListaDebitos::avisa() {
+  if (logica_->incluindo() != incluindoAntes_) {
+    incluindoAntes_ = logica_->incluindo();
+    emit edicaoMudou(incluindoAntes_);
+  }
+  if (logica_->tomaNavegacaoMudou()) emit navegacaoMudou();
+}
+
+void TelaListaDebitos::evento(const std::function<void()>& acao) {
+  ocupado_ = true;
+  acao();
+  ocupado_ = false;
+  espelha();
+  avisa();
+  if (const auto campo = logica_->tomaFocoPedido()) daFoco(*campo);
+}
+
+// After the event that asked for it: a box may still be taking the focus.
+void TelaListaDebitos::daFoco(Campo campo) {
+  QWidget* w = widget(campo);
+  if (!w) return;
+  QTimer::singleShot(0, w, [w] {
+    if (!w->isEnabled()) return;
+    w->setFocus(Qt::OtherFocusReason);
+    // Typing replaces what the field holds, as when it is entered with Tab.
+    if (auto* linha = qobject_cast<QLineEdit*>(w)) linha->selectAll();
+  });
+}
+
+bool TelaListaDebitos::commitPendingEdit() {
+  if (!identificacao_ || QApplication::focusWidget() != identificacao_) return true;
+  bool aceito = true;
+  evento([&] { aceito = logica_->saiIdentificacao(); });
+  return aceito;
+}
+
+bool TelaListaDebitos::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == identificacao_ && event->type() == QEvent::FocusOut && !ocupado_) {
+    const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+      evento([this] { logica_->saiIdentificacao(); });
+  }
+  return TelaDados::eventFilter(watched, event);
+}
+
+void TelaListaDebitos::showEvent(QShowEvent* event) {
+  TelaDados::showEvent(event);
+  if (const auto campo = logica_->tomaFocoPedido()) daFoco(*campo);
+  // Once the main window has connected to the screen.
+  QTimer::singleShot(0, this, [this] { avisa(); });
+}
+
+}  // namespace korv
