@@ -137,11 +137,18 @@ bool DadosIniciais::marcado(Campo campo) const {
   }
 }
 
-std::string DadosIniciais::mesAno() const { return "/" + mofg_.substr(std::min<std::size_t>(4, mofg_.size())) + "/" + mofg_.substr(0, 4); }
+std::string DadosIniciais::mesAno() const {
+  return "/" + mofg_.substr(std::min<std::size_t>(4, mofg_.size())) + "/" + mofg_.substr(0, 4);
+}
 
 std::string DadosIniciais::fimPeriodo() const { return ApplyMask(fim_, kMaskDayMonth) + "/" + mofg_.substr(0, 4); }
 
-std::optional<DadosIniciais::Campo> DadosIniciais::tomaFocoPedido() { return std::exchange(foco_, std::nullopt); }
+std::optional<DadosIniciais::Campo> DadosIniciais::tomaFocoPedido() {
+  auto foco = std::exchange(foco_, std::nullopt);
+  // A command of the menus took the focus: it is not forced back.
+  if (mensagens_.modoInteracao() == ModoInteracao::Menu) return std::nullopt;
+  return foco;
+}
 
 int DadosIniciais::filtra(Campo campo, int codigo) const {
   if (campo == DiaInicial) return FiltraTecla(codigo, "1", false, false);

@@ -5,6 +5,7 @@
 // Every accepted change is written at once and the current declaration
 // follows it.
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +67,8 @@ class DadosIniciais {
   // The special situation's name, "Normal" when none.
   const std::string& situacaoEspecial() const { return nomeSituacao_; }
 
-  // The field that must get the focus, once.
+  // The field that must get the focus, once; none while a command of the
+  // menus runs.
   std::optional<Campo> tomaFocoPedido();
 
   // The character code (Windows-1252) a keystroke inserts, 0 when dropped.

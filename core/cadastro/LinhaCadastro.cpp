@@ -35,7 +35,12 @@ void LinhaCadastro::edita(std::size_t campo, const std::string& texto) {
   valores_.at(campo) = Trecho(texto, 0, campos_.at(campo).comprimento);
 }
 
-std::optional<std::size_t> LinhaCadastro::tomaFocoPedido() { return std::exchange(foco_, std::nullopt); }
+std::optional<std::size_t> LinhaCadastro::tomaFocoPedido() {
+  auto foco = std::exchange(foco_, std::nullopt);
+  // A command of the menus took the focus: it is not forced back.
+  if (mensagens_.modoInteracao() == ModoInteracao::Menu) return std::nullopt;
+  return foco;
+}
 
 void LinhaCadastro::pedeFoco(std::size_t campo, bool noInicio) {
   foco_ = campo;

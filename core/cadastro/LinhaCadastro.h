@@ -41,8 +41,8 @@ class LinhaCadastro {
   // is written.
   virtual void fecha() = 0;
 
-  // The field that must get the focus, once, and whether the cursor goes
-  // to its start.
+  // The field that must get the focus, once (none while a command of the
+  // menus runs), and whether the cursor goes to its start.
   std::optional<std::size_t> tomaFocoPedido();
   bool cursorNoInicio() const { return cursorNoInicio_; }
 

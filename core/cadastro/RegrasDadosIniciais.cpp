@@ -86,8 +86,8 @@ void DadosIniciais::regraBalanco() {
 }
 
 void DadosIniciais::regraRegime() {
-  habilitado_[Regime] = ano_ < kAnoSemOpcoes && Um(v_.qualificacao, {"03", "07", "08", "11", "12"}) &&
-                        Um(v_.forma, {"0", "1", "5"});
+  habilitado_[Regime] =
+      ano_ < kAnoSemOpcoes && Um(v_.qualificacao, {"03", "07", "08", "11", "12"}) && Um(v_.forma, {"0", "1", "5"});
   if (!habilitado_[Regime]) v_.regime = "0";
 }
 

@@ -28,7 +28,9 @@ std::string UltimoDia(const std::string& mofg) {
 std::int64_t AmbienteCadastro::criaDeclaracao(const std::string& mofg, const Colunas& colunas) {
   // Each declaration of a test gets a CNPJ of its own: the key is unique.
   static int contador = 0;
-  Colunas todas{{"Nu_CNPJ", std::to_string(11222333000181LL + contador++)}, {"In_mofg", mofg}, {"Da_Periodo_Inicial", "01"},
+  Colunas todas{{"Nu_CNPJ", std::to_string(11222333000181LL + contador++)},
+                {"In_mofg", mofg},
+                {"Da_Periodo_Inicial", "01"},
                 {"Da_Periodo_Final", UltimoDia(mofg)}};
   for (const auto& coluna : colunas) {
     auto igual = std::find_if(todas.begin(), todas.end(), [&](const auto& c) { return c.first == coluna.first; });

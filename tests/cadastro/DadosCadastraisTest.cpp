@@ -100,6 +100,15 @@ TEST_F(DadosCadastraisTest, UnknownStateIsRefusedAndThePreviousOneComesBack) {
   }
 }
 
+TEST_F(DadosCadastraisTest, DuringAMenuCommandTheValueGoesBackButTheFocusStaysWithTheCommand) {
+  amb.mensagens.setModoInteracao(ModoInteracao::Menu);
+  tela->edita(C::UfLogradouro, "XX");
+  EXPECT_FALSE(tela->sai(C::UfLogradouro));
+  EXPECT_EQ(amb.codigos(), Codigos{"999992"});
+  EXPECT_EQ(tela->valor(C::UfLogradouro), "RJ");
+  EXPECT_EQ(tela->tomaFocoPedido(), std::nullopt);
+}
+
 TEST_F(DadosCadastraisTest, PostOfficeBoxStateGoesBackToTheLastValidOne) {
   tela->edita(C::UfCaixaPostal, "BA");
   ASSERT_TRUE(tela->sai(C::UfCaixaPostal));

@@ -240,6 +240,16 @@ TEST_F(DadosIniciaisTest, InvalidStartDayPutsTheStoredDayBack) {
   }
 }
 
+TEST_F(DadosIniciaisTest, DuringAMenuCommandTheStartDayGoesBackButTheFocusStaysWithTheCommand) {
+  auto& t = abre("201604", Geral());
+  amb.mensagens.setModoInteracao(ModoInteracao::Menu);
+  t.edita(C::DiaInicial, "31");
+  EXPECT_FALSE(t.sai(C::DiaInicial));
+  EXPECT_EQ(codigos(), Codigos{"000040"});
+  EXPECT_EQ(t.texto(C::DiaInicial), "01");
+  EXPECT_EQ(t.tomaFocoPedido(), std::nullopt);
+}
+
 TEST_F(DadosIniciaisTest, LeapDayIsAStartDay) {
   auto& t = abre("201602", Geral());
   t.edita(C::DiaInicial, "29");

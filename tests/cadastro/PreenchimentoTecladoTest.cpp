@@ -13,7 +13,6 @@
 namespace korv {
 namespace {
 
-using teste::Filho;
 using Codigos = std::vector<std::string>;
 
 class PreenchimentoTeclado : public ::testing::Test {

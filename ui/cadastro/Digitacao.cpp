@@ -33,7 +33,6 @@ QString Digitacao::filtrado(const QString& texto) const {
 bool Digitacao::eventFilter(QObject* watched, QEvent* event) {
   if (watched != campo_ || event->type() != QEvent::KeyPress) return false;
   auto* tecla = static_cast<QKeyEvent*>(event);
-  if (tecla->key() >= Qt::Key_F2 && tecla->key() <= Qt::Key_F12) return true;
   if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ShiftModifier)) return true;
   if (tecla->matches(QKeySequence::Paste)) {
     if (antesDeColar_) antesDeColar_();

@@ -1,8 +1,8 @@
 #pragma once
 // The keyboard of a text field of the registration screens: each typed
 // character passes the screen's filter (which may drop or change it),
-// Shift+Insert and F2 … F12 are ignored, and Ctrl+V first stores the
-// pending edit, then pastes what the filter lets through.
+// Shift+Insert is ignored, and Ctrl+V first stores the pending edit, then
+// pastes what the filter lets through.
 #include <QObject>
 #include <functional>
 

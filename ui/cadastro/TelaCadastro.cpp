@@ -58,8 +58,11 @@ void TelaCadastro::evento(const std::function<void()>& acao) {
 
 // After the event that asked for it: the focus may be moving elsewhere now.
 void TelaCadastro::daFoco(int indice, bool noInicio) {
-  QWidget* campo = widget(indice);
-  if (!campo || !campo->isEnabled()) return;
+  // A locked field passes the focus on to the next field that takes it.
+  QWidget* campo = nullptr;
+  for (auto w = widgets_.lower_bound(indice); !campo && w != widgets_.end(); ++w)
+    if (w->second->isEnabled()) campo = w->second;
+  if (!campo) return;
   devolvendoFoco_ = true;
   QTimer::singleShot(0, campo, [this, campo, noInicio] {
     campo->setFocus(Qt::OtherFocusReason);
@@ -73,7 +76,8 @@ bool TelaCadastro::eventFilter(QObject* watched, QEvent* event) {
   if (i == indices_.end()) return TelaDados::eventFilter(watched, event);
   // An empty masked field is typed from its first place.
   if (event->type() == QEvent::FocusIn) {
-    if (auto* linha = qobject_cast<QLineEdit*>(i->first); linha && !linha->inputMask().isEmpty() && Digitos(linha).isEmpty())
+    if (auto* linha = qobject_cast<QLineEdit*>(i->first);
+        linha && !linha->inputMask().isEmpty() && Digitos(linha).isEmpty())
       linha->setCursorPosition(0);
     return false;
   }
@@ -83,12 +87,13 @@ bool TelaCadastro::eventFilter(QObject* watched, QEvent* event) {
     if (paraOutroCampo && !ocupado_ && !devolvendoFoco_) evento([&] { sai(i->second); });
     return false;
   }
-  if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox*>(i->first)) {
-    const int tecla = static_cast<QKeyEvent*>(event)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      focusNextPrevChild(true);
-      return true;
-    }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* tecla = static_cast<QKeyEvent*>(event);
+  if (tecla->key() >= Qt::Key_F2 && tecla->key() <= Qt::Key_F12 && !(tecla->modifiers() & Qt::AltModifier)) return true;
+  const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+  if (enter && qobject_cast<QCheckBox*>(i->first)) {
+    focusNextPrevChild(true);
+    return true;
   }
   return false;
 }

@@ -3,7 +3,8 @@
 // focus goes to another control (not to a message box or a list's popup);
 // Enter on a check box moves on instead of ticking it; after each event the
 // widgets mirror the logic and the focus goes where the logic asks; the
-// logic's loading ends when the screen is first shown.
+// logic's loading ends when the screen is first shown. F2 … F12 do nothing
+// in the fields.
 #include <QWidget>
 #include <functional>
 #include <map>

@@ -11,8 +11,7 @@
 
 namespace korv {
 
-TelaDadosCadastrais::TelaDadosCadastrais(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
-                                         QWidget* parent)
+TelaDadosCadastrais::TelaDadosCadastrais(Database& db, Mensagens& mensagens, EstadoPrograma& estado, QWidget* parent)
     : TelaLinhaCadastro(
           [&] {
             auto logica = std::make_unique<DadosCadastrais>(db, mensagens, estado);

@@ -86,7 +86,8 @@ QCheckBox* TelaDadosIniciais::caixa(Campo campo, const char* rotulo, const char*
   auto* c = new QCheckBox(Texto(rotulo), conteudo());
   c->setObjectName(nome);
   caixas_[campo] = c;
-  connect(c, &QCheckBox::clicked, this, [this, campo](bool marcado) { evento([&] { logica_->marca(campo, marcado); }); });
+  connect(c, &QCheckBox::clicked, this,
+          [this, campo](bool marcado) { evento([&] { logica_->marca(campo, marcado); }); });
   vigia(c, campo);
   return c;
 }

@@ -29,8 +29,8 @@ TelaDadosResponsaveis::TelaDadosResponsaveis(Database& db, Mensagens& mensagens,
        C::DddTelefoneRepresentante, C::TelefoneRepresentante, C::RamalRepresentante, C::DddFaxRepresentante,
        C::FaxRepresentante, C::EmailRepresentante},
       {"Dados do Responsável pelo Preenchimento", "Responsavel", C::CpfResponsavel, C::NomeResponsavel,
-       C::DddTelefoneResponsavel, C::TelefoneResponsavel, C::RamalResponsavel, C::DddFaxResponsavel,
-       C::FaxResponsavel, C::EmailResponsavel},
+       C::DddTelefoneResponsavel, C::TelefoneResponsavel, C::RamalResponsavel, C::DddFaxResponsavel, C::FaxResponsavel,
+       C::EmailResponsavel},
   };
   for (const auto& b : blocos) {
     const std::string s = b.sufixo;
