@@ -9,6 +9,9 @@ namespace korv {
 
 namespace {
 
+constexpr const char* kMascara17 = "@@@@@.@@@@@@/@@@@-@@";
+constexpr const char* kMascaraJudicial = "@@@@@@@-@@.@@@@.@.@@.@@@@";
+
 bool Administrativo(std::string_view tipo) { return tipo == "1" || tipo == "5"; }
 bool Nevdo(std::string_view tipo) { return tipo == "3" || tipo == "4"; }
 
@@ -35,28 +38,39 @@ bool NumeroCabeNoTipo(std::string_view tipo, std::string_view numero) {
   return n.size() <= 20;
 }
 
-std::string NumeroExibido(std::string_view tipo, std::string_view numero) {
-  const std::string n = Apara(numero);
-  if (tipo == "0" || tipo == "2") return n;
-  switch (n.size()) {
-    case 17: return ApplyMask(n, "@@@@@.@@@@@@/@@@@-@@");
-    case 20: return ApplyMask(n, "@@@@@@@-@@.@@@@.@.@@.@@@@");
-    case 21: return ApplyMask(n, "@@@@@@@.@@@@@@@@/@@@@-@@");
-    case 24: return ApplyMask(n, "@@@@@.@@@@@.@@@@@@.@.@.@@-@@@@");
-    default: return n;
+std::string MascaraDoNumero(std::string_view tipo, std::string_view numero) {
+  if (tipo == "0" || tipo == "2") return {};
+  switch (Apara(numero).size()) {
+    case 17: return kMascara17;
+    case 20: return kMascaraJudicial;
+    case 21: return "@@@@@@@.@@@@@@@@/@@@@-@@";
+    case 24: return std::string(kMaskNevdo);
+    default: return {};
   }
 }
+
+std::string NumeroExibido(std::string_view tipo, std::string_view numero) {
+  const std::string mascara = MascaraDoNumero(tipo, numero);
+  return mascara.empty() ? Apara(numero) : ApplyMask(Apara(numero), mascara);
+}
+
+std::string MascaraDeEdicao(std::string_view tipo) { return Nevdo(tipo) ? std::string(kMaskNevdo) : std::string{}; }
 
 std::size_t DigitosDoParcelamento(std::string_view tipo) {
   if (tipo == "0") return 0;
   return tipo == "1" ? 17 : 23;
 }
 
+std::string MascaraDoParcelamento(std::size_t digitos) {
+  if (digitos == 17) return kMascara17;
+  if (digitos == 23) return "@@@@@@@@@.@@@@@@@@@@@@-@@";
+  return {};
+}
+
 std::string NumeroParcelamentoExibido(std::string_view numero) {
   const std::string n = Apara(numero);
-  if (n.size() == 17) return ApplyMask(n, "@@@@@.@@@@@@/@@@@-@@");
-  if (n.size() == 23) return ApplyMask(n, "@@@@@@@@@.@@@@@@@@@@@@-@@");
-  return n;
+  const std::string mascara = MascaraDoParcelamento(n.size());
+  return mascara.empty() ? n : ApplyMask(n, mascara);
 }
 
 std::string NumeroDigitado(std::string_view texto, std::size_t digitos) {

@@ -17,13 +17,19 @@ std::size_t DigitosDoTipo(std::string_view tipo);
 // Whether a stored number may stay when a row of that type is edited:
 // 17 or 21 digits for types 1 and 5, 24 for 3 and 4.
 bool NumeroCabeNoTipo(std::string_view tipo, std::string_view numero);
-// A stored number of a compensation or suspension shown by its length:
-// 17, 20, 21 and 24 digits have their masks; types 0 and 2 and any other
-// length are shown as stored.
+// The mask ("@" a digit) a stored number of a compensation or suspension
+// is shown with, by its length: 17, 20, 21 and 24 digits have one; types 0
+// and 2 and any other length none (empty).
+std::string MascaraDoNumero(std::string_view tipo, std::string_view numero);
 std::string NumeroExibido(std::string_view tipo, std::string_view numero);
+// The mask while typing a compensation's number: a Nevdo's for types 3 and
+// 4, none (free digits) for the others.
+std::string MascaraDeEdicao(std::string_view tipo);
 
 // The instalment plan: type 1 takes 17 digits, the others 23.
 std::size_t DigitosDoParcelamento(std::string_view tipo);
+// An instalment number's mask by its digits (17 or 23); empty for others.
+std::string MascaraDoParcelamento(std::size_t digitos);
 std::string NumeroParcelamentoExibido(std::string_view numero);
 
 // The digits typed, without the mask's punctuation, cut to `digitos`.

@@ -28,7 +28,8 @@ Parcelamento::Parcelamento(Database& db, Mensagens& mensagens, const RegistrosCo
       titulo_(TituloTelaCredito(db, kNome, correntes, contexto)) {
   for (const auto& linha : ListaTiposProcesso(db, kListaParcelamento))
     tipos_.push_back({linha.trimmed("In_Tipo"), linha.trimmed("No_Tipo")});
-  if (const auto linha = db.first("SELECT * FROM PARCELAMENTO_FORMALIZADO WHERE Id_Debito = ?", {correntes.debito.id})) {
+  const auto linha = db.first("SELECT * FROM PARCELAMENTO_FORMALIZADO WHERE Id_Debito = ?", {correntes.debito.id});
+  if (linha) {
     existe_ = true;
     tipo_ = linha->trimmed("In_Tipo_processo");
     numero_ = linha->trimmed("Nu_Processo");
@@ -50,6 +51,11 @@ std::string Parcelamento::texto(Campo campo) const {
 std::string Parcelamento::numeroExibido() const { return NumeroParcelamentoExibido(numero_); }
 
 std::size_t Parcelamento::digitosNumero() const { return tipo_.empty() ? 0 : DigitosDoParcelamento(tipo_); }
+
+std::string Parcelamento::mascaraNumero() const {
+  const std::string pelaQuantidade = MascaraDoParcelamento(numero_.size());
+  return pelaQuantidade.empty() ? MascaraDoParcelamento(digitosNumero()) : pelaQuantidade;
+}
 
 bool Parcelamento::habilitado(Campo campo) const {
   if (!existe_) return false;

@@ -42,6 +42,9 @@ class Parcelamento {
   bool habilitado(Campo campo) const;
   // How many digits the number takes for the chosen type (0: none).
   std::size_t digitosNumero() const;
+  // The number field's mask ("@" a digit): the stored number's when it has
+  // one, else the chosen type's.
+  std::string mascaraNumero() const;
   const std::vector<OpcaoLista>& tipos() const { return tipos_; }
 
   // Typing: kept unchecked until the field is left.

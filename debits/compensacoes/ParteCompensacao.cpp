@@ -39,6 +39,10 @@ std::string ParteCompensacao::numeroExibido(const RegistroCredito& registro) con
   return NumeroExibido(tipoDe(registro), registro.texto(kNumero));
 }
 
+std::string ParteCompensacao::mascaraNumero(const RegistroCredito& registro, bool editando) const {
+  return editando ? MascaraDeEdicao(tipoDe(registro)) : MascaraDoNumero(tipoDe(registro), registro.texto(kNumero));
+}
+
 std::string ParteCompensacao::celula(const RegistroCredito& registro, std::size_t coluna) const {
   const std::string_view nome = colunas_.at(coluna).coluna;
   if (nome == kTipo) {

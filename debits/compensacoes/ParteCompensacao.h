@@ -29,6 +29,9 @@ class ParteCompensacao : public ParteCredito {
   std::size_t digitosNumero(const RegistroCredito& registro) const;
   // The row's number as shown outside editing.
   std::string numeroExibido(const RegistroCredito& registro) const;
+  // The number field's mask ("@" a digit): while editing the type's, else
+  // the stored number's; empty for free digits.
+  std::string mascaraNumero(const RegistroCredito& registro, bool editando) const;
 
  protected:
   // `antes` are the fields and columns ahead of the process type.

@@ -122,6 +122,13 @@ std::string ParteSuspensao::ProcessoExibido(const RegistroCredito& registro) {
   return NumeroExibido("", registro.texto(kProcesso));
 }
 
+std::string ParteSuspensao::DepositanteExibido(std::string_view numero) {
+  const std::string n = Apara(numero);
+  if (n.size() == 14) return ApplyMask(n, kMaskCNPJ);
+  if (n.size() == 11) return ApplyMask(n, kMaskCPF);
+  return n;
+}
+
 std::string ParteSuspensao::celula(const RegistroCredito& registro, std::size_t coluna) const {
   if (coluna == 1) {
     const auto n = nomesMotivo_.find(motivoDe(registro));

@@ -53,6 +53,8 @@ class ParteSuspensao : public ParteCredito {
   Money totalDeposito() const { return totalDeposito_; }
   // The judicial process number as shown outside editing.
   static std::string ProcessoExibido(const RegistroCredito& registro);
+  // The depositor with the CPF or the CNPJ mask its length calls for.
+  static std::string DepositanteExibido(std::string_view numero);
   // The field a finding of the suspension rules is about.
   static std::size_t CampoDoCodigo(std::string_view codigo);
 

@@ -1,0 +1,17 @@
+#pragma once
+// "Outras Compensações": the compensations without DARF of the current
+// debit (contexts 1 and 2) or of the current quota (context 3).
+#include "core/estado/EstadoPrograma.h"
+#include "core/mensagens/Mensagens.h"
+#include "ui/creditos/TelaMolduraCredito.h"
+
+namespace korv {
+
+class CompensacaoSemDarfTela : public TelaMolduraCredito {
+  Q_OBJECT
+ public:
+  CompensacaoSemDarfTela(Database& db, Mensagens& mensagens, EstadoPrograma& estado, ContextoCredito contexto,
+                         QWidget* parent = nullptr);
+};
+
+}  // namespace korv

@@ -1,0 +1,104 @@
+#include "ui/creditos/SuspensaoPainel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/base/texto/Mascaras.h"
+#include "ui/comum/Formulario.h"
+
+namespace korv {
+
+namespace {
+
+using Campo = ParteSuspensao::Campo;
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void Somente(QLineEdit* campo, const char* padrao) {
+  campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromUtf8(padrao)), campo));
+}
+
+}  // namespace
+
+SuspensaoPainel::SuspensaoPainel(MolduraCredito& moldura, const ParteSuspensao& parte, QWidget* parent)
+    : PainelCredito(moldura, parent), parte_(parte) {
+  auto* suspensao = NovoFormulario();
+  suspensao->addRow(T("Valor Suspenso do Débito:"), valor(Campo::Valor, "Valor"));
+  suspensao->addRow(T("Motivo da Suspensão:"), lista(Campo::Motivo, "Motivo"));
+  suspensao->addRow(QString(), caixa(Campo::ComDeposito, T("Com Depósito"), "ComDeposito"));
+
+  auto* judicial = new QGroupBox(T("Processo Judicial"), this);
+  auto* processo = NovoFormulario(judicial);
+  processo->addRow(T("Número do Processo:"), mascarado(Campo::Processo, "Processo", "@@@@@@@-@@.@@@@.@.@@.@@@@"));
+  auto* vara = texto(Campo::Vara, "Vara");
+  Somente(vara, "[0-9]*");
+  processo->addRow(T("Vara:"), vara);
+  processo->addRow(T("Município:"), texto(Campo::Municipio, "Municipio"));
+  auto* uf = texto(Campo::UF, "UF");
+  Somente(uf, "[A-Za-z]*");
+  processo->addRow(T("UF:"), uf);
+
+  auto* dje = new QGroupBox(T("Informações do DJE"), this);
+  auto* identificacao = NovoFormulario();
+  auto* deposito = texto(Campo::Deposito, "Deposito");
+  Somente(deposito, "[0-9]*");
+  identificacao->addRow(T("Identificação do Depósito:"), deposito);
+  identificacao->addRow(T("Período de Apuração:"), mascarado(Campo::Periodo, "Periodo", kMaskDate8));
+  depositante_ = texto(Campo::Depositante, "Depositante");
+  depositante_->setMaxLength(18);
+  Somente(depositante_, "[0-9./-]*");
+  depositante_->installEventFilter(this);
+  identificacao->addRow(T("CPF/CNPJ do Depositante:"), depositante_);
+  auto* receita = texto(Campo::Receita, "Receita");
+  Somente(receita, "[0-9]*");
+  identificacao->addRow(T("Código da Receita:"), receita);
+  identificacao->addRow(T("Data de Vencimento:"), mascarado(Campo::Vencimento, "Vencimento", kMaskDate8));
+  auto* valores = NovoFormulario();
+  valores->addRow(T("Valor do Principal:"), valor(Campo::Principal, "Principal"));
+  valores->addRow(T("Valor da Multa:"), valor(Campo::Multa, "Multa"));
+  valores->addRow(T("Valor dos Juros:"), valor(Campo::Juros, "Juros"));
+  totalDeposito_ = CampoValorSomenteLeitura("TotalDeposito", this);
+  valores->addRow(T("Valor Total:"), totalDeposito_);
+  auto* colunasDje = new QHBoxLayout(dje);
+  colunasDje->addLayout(identificacao);
+  colunasDje->addSpacing(24);
+  colunasDje->addLayout(valores);
+  colunasDje->addStretch(1);
+
+  auto* blocos = new QHBoxLayout;
+  blocos->addWidget(judicial);
+  blocos->addWidget(dje, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(suspensao);
+  layout->addLayout(blocos);
+}
+
+// The depositor is shown with the CPF or CNPJ mask its length calls for,
+// and typed freely.
+void SuspensaoPainel::mostraDepositante() {
+  if (depositante_->hasFocus()) return;
+  const QString numero = QString::fromStdString(ParteSuspensao::DepositanteExibido(moldura_.texto(Campo::Depositante)));
+  if (depositante_->text() != numero) depositante_->setText(numero);
+}
+
+void SuspensaoPainel::espelha() {
+  PainelCredito::espelha();
+  mostraDepositante();
+  totalDeposito_->setText(QString::fromStdString(parte_.totalDeposito().format()));
+}
+
+bool SuspensaoPainel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == depositante_ && event->type() == QEvent::FocusIn && !depositante_->isModified())
+    depositante_->setText(QString::fromStdString(moldura_.texto(Campo::Depositante)));
+  return PainelCredito::eventFilter(watched, event);
+}
+
+}  // namespace korv
