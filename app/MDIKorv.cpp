@@ -22,7 +22,9 @@
 #include "core/base/texto/Mascaras.h"
 #include "core/consultas/Consultas.h"
 #include "core/inicio/Inicializacao.h"
+#include "core/declaracao/Declaracoes.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 
 namespace korv {
@@ -123,16 +125,19 @@ void MDIKorv::criaAcoes() {
   };
 
   auto* declaracao = menuBar()->addMenu(QString::fromUtf8("&Declaração"));
-  declaracao->addAction(acao(QString::fromUtf8("&Nova..."), QKeySequence("Ctrl+N"),
-                             gravadas([futuro] { futuro(QString::fromUtf8("Nova"))(); })));
-  declaracao->addAction(acao(QString::fromUtf8("&Abrir..."), QKeySequence("Ctrl+A"),
-                             gravadas([futuro] { futuro(QString::fromUtf8("Abrir"))(); })));
+  const auto pedeAjuda = [this](int contexto) { ajuda(contexto); };
+  declaracao->addAction(acao(QString::fromUtf8("&Nova..."), QKeySequence("Ctrl+N"), gravadas([this, pedeAjuda] {
+                               if (ExecutaNovaDeclaracao(programa_, this, pedeAjuda)) lugar_ = Lugar{};
+                             })));
+  declaracao->addAction(acao(QString::fromUtf8("&Abrir..."), QKeySequence("Ctrl+A"), gravadas([this, pedeAjuda] {
+                               if (ExecutaAbrirDeclaracao(programa_, this, pedeAjuda)) lugar_ = Lugar{};
+                             })));
   declaracao->addAction(acao(QString::fromUtf8("I&mportar..."), QKeySequence("Ctrl+M"), [this, futuro] {
     executaComando({true, true, false, futuro(QString::fromUtf8("Importar"))});
   }));
   declaracao->addAction(acao(QString::fromUtf8("&Fechar"), QKeySequence("Ctrl+F"), [this] { fecha(); }));
   declaracao->addAction(acao(QString::fromUtf8("&Excluir..."), QKeySequence("Ctrl+E"),
-                             gravadas([futuro] { futuro(QString::fromUtf8("Excluir"))(); })));
+                             gravadas([this, pedeAjuda] { ExecutaExcluirDeclaracao(programa_, this, pedeAjuda); })));
   declaracao->addSeparator();
   declaracao->addAction(acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"),
                              futuro(QString::fromUtf8("Verificar Pendências"))));
@@ -290,7 +295,7 @@ void MDIKorv::fecha() {
   programa_.mensagens.setModoInteracao(ModoInteracao::Menu);
   confirmaEdicaoPendente();
   fechaVista(false);
-  programa_.estado.correntes.esvazia();
+  FechaDeclaracao(programa_.estado.correntes);
   lugar_ = Lugar{};
   refreshCounts();
   programa_.mensagens.setModoInteracao(ModoInteracao::Edicao);

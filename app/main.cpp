@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/MDIKorv.h"
+#include "app/Telas.h"
 #include "core/inicio/Inicializacao.h"
 #include "ui/Aplicacao.h"
 #include "ui/QtMachineProbe.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (!programa) return 1;
 
   korv::MDIKorv janela(*programa);
+  korv::RegistraTelas(janela);
   ui.setParentWindow(&janela);
   ui.setNavigationHandler([&janela](bool enabled) { janela.setNavigationEnabled(enabled); });
   ui.setCountsHandler([&janela] { janela.refreshCounts(); });

@@ -47,6 +47,10 @@ TEST_F(CriticasTest, PeriodEndBeforeStartIsRefused) {
   EXPECT_EQ(mostrada(), texto("000850"));
   CampoEmEdicao igual{"15012025", ""};
   EXPECT_FALSE(CriticaFimAntesDoInicio(m, igual, "15012025"));
+  CampoEmEdicao mesSeguinte{"10022025", ""};
+  EXPECT_FALSE(CriticaFimAntesDoInicio(m, mesSeguinte, "15012025"));
+  CampoEmEdicao anoAnterior{"20122024", "31012025"};
+  EXPECT_TRUE(CriticaFimAntesDoInicio(m, anoAnterior, "15012025"));
 }
 
 TEST_F(CriticasTest, StartDayOtherThanFirstIsConfirmedWithTheScreenTitle) {

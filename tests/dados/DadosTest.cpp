@@ -66,6 +66,8 @@ TEST_F(Dados, EveryMessageTheProgramUsesExists) {
   for (std::string c; std::getline(lista, c);)
     if (!c.empty()) esperados.insert(c);
   ASSERT_GT(esperados.size(), 400u);
+  // Revenue codes that look like message codes.
+  for (const char* receita : {"908601"}) esperados.erase(receita);
   for (const auto& c : esperados) EXPECT_TRUE(textos.count(c)) << "mensagem " << c << " ausente";
 }
 

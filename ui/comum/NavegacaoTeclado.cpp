@@ -1,6 +1,6 @@
 #include "ui/comum/NavegacaoTeclado.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChildEvent>
@@ -28,7 +28,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
   if (key->modifiers() & ~Qt::KeypadModifier) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+  // A push button is pressed; check boxes and the rest move on.
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->click();
     return true;
   }

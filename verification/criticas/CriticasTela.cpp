@@ -37,7 +37,7 @@ bool CriticaDiaInicial(Mensagens& m, CampoEmEdicao& dia, std::string_view inMofg
 }
 
 bool CriticaFimAntesDoInicio(Mensagens& m, CampoEmEdicao& fim, std::string_view inicio) {
-  if (ComparaPeriodos(inicio, fim.valor, 8, 1) != 1) return false;
+  if (inicio.size() != 8 || fim.valor.size() != 8 || AnoPrimeiro(fim.valor) >= AnoPrimeiro(inicio)) return false;
   return Reclama(m, fim, "000850");
 }
 
