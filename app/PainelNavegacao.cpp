@@ -10,7 +10,7 @@ constexpr int kCaminho = Qt::UserRole;
 constexpr int kPasta = Qt::UserRole + 1;
 }  // namespace
 
-PainelNavegacao::PainelNavegacao(QWidget* parent) : QToolBox(parent) { setMinimumWidth(280); }
+PainelNavegacao::PainelNavegacao(QWidget* parent) : QToolBox(parent) { setMinimumWidth(340); }
 
 void PainelNavegacao::limpa() {
   while (count() > 0) {
@@ -28,6 +28,10 @@ void PainelNavegacao::mostra(std::vector<Pasta> pastas) {
   for (int i = 0; i < static_cast<int>(pastas_.size()); ++i) {
     auto* arvore = new QTreeWidget;
     arvore->setHeaderHidden(true);
+    // Long node names scroll sideways instead of being cut.
+    arvore->setTextElideMode(Qt::ElideNone);
+    arvore->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    arvore->header()->setStretchLastSection(false);
     arvore->setObjectName(QString::fromStdString(pastas_[i].nome));
     preenche(nullptr, arvore, pastas_[i].nos, i, {});
     arvore->expandAll();

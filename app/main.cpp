@@ -42,6 +42,6 @@ int main(int argc, char** argv) {
   ui.setParentWindow(&janela);
   ui.setNavigationHandler([&janela](bool enabled) { janela.setNavigationEnabled(enabled); });
   ui.setCountsHandler([&janela] { janela.refreshCounts(); });
-  janela.show();
+  janela.showMaximized();
   return QApplication::exec();
 }
