@@ -7,6 +7,7 @@
 #include "debits/compensacoes/NumeroProcesso.h"
 #include "debits/creditos/ColunasDerivadas.h"
 #include "debits/creditos/CriticaRegistro.h"
+#include "debits/creditos/TituloCredito.h"
 #include "verification/criticas/Consultas.h"
 #include "verification/regras/RegrasSuspensao.h"
 
@@ -160,7 +161,8 @@ bool ParteSuspensao::habilitado(std::size_t campo, const RegistroCredito& regist
 bool ParteSuspensao::saiUF(CampoEmEdicao& valor, const RegistroCredito& registro) {
   valor.valor = Maiusculas(Apara(valor.valor));
   if (valor.valor.empty() || ValidaUF(ambiente_.db, valor.valor)) return false;
-  ambiente_.mensagens.MostraMensagem("999992", estilo::kCritical, {}, {nomeTela()});
+  const std::string titulo = TituloTelaCredito(ambiente_.db, nomeTela(), ambiente_.correntes, ambiente_.contexto);
+  ambiente_.mensagens.MostraMensagem("999992", estilo::kCritical, {}, {titulo});
   valor.valor = registro.texto("Co_UF");
   valor.pedeFoco = true;
   return true;

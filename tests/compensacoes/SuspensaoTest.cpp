@@ -195,7 +195,7 @@ TEST_F(SuspensaoTest, StateMustExistAndGoesBackToTheLastAcceptedOne) {
   m.edita(Campo::UF, "XX");
   EXPECT_FALSE(m.sai(Campo::UF));
   ASSERT_EQ(a.ui.caixas.size(), 1u);
-  EXPECT_EQ(a.ui.caixas[0].texto, a.mensagens.MontaMensagem("999992", {"Suspensão"}));
+  EXPECT_EQ(a.ui.caixas[0].texto, a.mensagens.MontaMensagem("999992", {m.titulo()}));
   EXPECT_EQ(m.texto(Campo::UF), "SP");
 }
 
