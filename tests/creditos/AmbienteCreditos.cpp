@@ -15,6 +15,16 @@ std::string Escapa(const std::string& texto) {
 
 }  // namespace
 
+DebitoTeste DebitoDoMes(std::string grupo, std::string receita) {
+  DebitoTeste d;
+  d.grupo = std::move(grupo);
+  d.receita = std::move(receita);
+  d.periodicidade = "M";
+  d.mes = "03";
+  d.noPa = "Março/2014";
+  return d;
+}
+
 AmbienteCreditos::AmbienteCreditos() : mensagens(banco.db(), ui) {}
 
 std::int64_t AmbienteCreditos::criaDeclaracao(const std::string& mofg) {

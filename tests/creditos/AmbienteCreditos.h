@@ -32,6 +32,9 @@ struct DebitoTeste {
   std::string noPa = "2014 / 1º Trimestre";
 };
 
+// A monthly debit of March 2014.
+DebitoTeste DebitoDoMes(std::string grupo, std::string receita);
+
 class AmbienteCreditos {
  public:
   AmbienteCreditos();

@@ -26,7 +26,9 @@ class Deducao : public ::testing::Test {
   }
   // The head office's establishment unless told.
   static teste::DebitoTeste Cide(const char* receita, std::string estabelecimento = "000181") {
-    return {.grupo = "09", .receita = receita, .periodicidade = "M", .mes = "03", .estabelecimento = estabelecimento};
+    auto debito = teste::DebitoDoMes("09", receita);
+    debito.estabelecimento = std::move(estabelecimento);
+    return debito;
   }
 
   teste::AmbienteCreditos amb;
@@ -81,7 +83,9 @@ TEST_F(Deducao, CnpjRules) {
     EXPECT_EQ(m.escolhe(ParteDarf::Cnpj, c.digitado), c.caixas.empty());
     EXPECT_EQ(amb.codigos(), c.caixas);
     EXPECT_EQ(m.texto(ParteDarf::Cnpj), c.fica);
-    if (!c.caixas.empty()) EXPECT_EQ(m.tomaFocoPedido(), (Foco{Foco::Alvo::Campo, ParteDarf::Cnpj}));
+    if (!c.caixas.empty()) {
+      EXPECT_EQ(m.tomaFocoPedido(), (Foco{Foco::Alvo::Campo, ParteDarf::Cnpj}));
+    }
   }
 }
 

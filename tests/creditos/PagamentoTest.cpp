@@ -34,32 +34,32 @@ TEST_F(Pagamento, IncludeDefaultsByGroup) {
   const std::string estabelecimento = teste::AmbienteCreditos::Estabelecimento();
   struct Caso {
     const char* nome;
-    teste::DebitoTeste debito;
+    const char* grupo;
+    const char* receita;
+    std::string estabelecimento;
+    std::string incorporacao;
+    int scp;
     std::string cnpj;
     bool editavel;
   } casos[] = {
-      {"IRPJ: the declarant", {}, teste::kCnpjDeclarante, true},
-      {"IPI: the establishment",
-       {.grupo = "03", .receita = "066801", .periodicidade = "M", .mes = "03", .estabelecimento = estabelecimento.substr(8)},
-       estabelecimento, false},
-      {"CIDE: the establishment",
-       {.grupo = "09", .receita = "874101", .periodicidade = "M", .mes = "03", .estabelecimento = estabelecimento.substr(8)},
-       estabelecimento, false},
-      {"RET with a company of its own",
-       {.grupo = "10", .receita = "409501", .periodicidade = "M", .mes = "03", .incorporacao = teste::kCnpjOutraEmpresa, .scp = 1},
-       teste::kCnpjOutraEmpresa, false},
-      {"RET with an incorporation",
-       {.grupo = "10", .receita = "409501", .periodicidade = "M", .mes = "03", .incorporacao = "000262", .scp = 2},
-       "11222333000262", false},
-      {"RET without incorporation",
-       {.grupo = "10", .receita = "106802", .periodicidade = "M", .mes = "03"}, teste::kCnpjDeclarante, true},
+      {"IRPJ: the declarant", "01", "236201", "", "", 0, teste::kCnpjDeclarante, true},
+      {"IPI: the establishment", "03", "066801", estabelecimento.substr(8), "", 0, estabelecimento, false},
+      {"CIDE: the establishment", "09", "874101", estabelecimento.substr(8), "", 0, estabelecimento, false},
+      {"RET with a company of its own", "10", "409501", "", teste::kCnpjOutraEmpresa, 1, teste::kCnpjOutraEmpresa,
+       false},
+      {"RET with an incorporation", "10", "409501", "", "000262", 2, "11222333000262", false},
+      {"RET without incorporation", "10", "106802", "", "", 0, teste::kCnpjDeclarante, true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    amb.criaDebito(c.debito);
+    auto debito = teste::DebitoDoMes(c.grupo, c.receita);
+    debito.estabelecimento = c.estabelecimento;
+    debito.incorporacao = c.incorporacao;
+    debito.scp = c.scp;
+    amb.criaDebito(debito);
     auto& m = abre();
     m.inclui();
-    EXPECT_EQ(m.texto(ParteDarf::Receita), c.debito.receita.substr(0, 4));
+    EXPECT_EQ(m.texto(ParteDarf::Receita), std::string(c.receita).substr(0, 4));
     EXPECT_EQ(m.texto(ParteDarf::Cnpj), c.cnpj);
     EXPECT_EQ(m.habilitado(ParteDarf::Cnpj), c.editavel);
     EXPECT_TRUE(m.habilitado(ParteDarf::Receita));
@@ -68,7 +68,9 @@ TEST_F(Pagamento, IncludeDefaultsByGroup) {
 }
 
 TEST_F(Pagamento, OnAlterTheCnpjOfAnIncorporationDebitStaysLocked) {
-  amb.criaDebito({.grupo = "10", .receita = "409501", .periodicidade = "M", .mes = "03", .scp = 2});
+  auto incorporacao = teste::DebitoDoMes("10", "409501");
+  incorporacao.scp = 2;
+  amb.criaDebito(incorporacao);
   auto& m = abre();
   m.inclui();
   EXPECT_TRUE(m.habilitado(ParteDarf::Cnpj));  // no incorporation to put in
@@ -137,7 +139,7 @@ TEST_F(Pagamento, AlteringPutsTheStoredValueBack) {
 
 TEST_F(Pagamento, ReferenceOfCodes4028And1070) {
   amb.db().execute("INSERT OR IGNORE INTO TRIBUTO (Co_Receita, In_Grupo_Tributo, No_Receita) VALUES ('107001', '02', '')");
-  amb.criaDebito({.grupo = "04", .receita = "402802", .periodicidade = "X", .dia = "01", .mes = "03"});
+  amb.criaDebito(teste::DebitoDoMes("04", "402802"));
   struct Caso {
     const char* receita;
     const char* referencia;
@@ -164,7 +166,7 @@ TEST_F(Pagamento, ReferenceOfCodes4028And1070) {
 }
 
 TEST_F(Pagamento, AReferenceIsNeededOnOkFor4028) {
-  amb.criaDebito({.grupo = "04", .receita = "402802", .periodicidade = "M", .mes = "03"});
+  amb.criaDebito(teste::DebitoDoMes("04", "402802"));
   auto& m = abre();
   m.inclui();
   teste::Preenche(m, teste::DarfDoTrimestre("1,00", "1,00"));
@@ -229,7 +231,9 @@ TEST_F(Pagamento, StoresTheDerivedColumns) {
 }
 
 TEST_F(Pagamento, AQuotasPaymentGoesToTheQuotaTable) {
-  amb.criaDebito({.tipo = "2"});
+  teste::DebitoTeste trimestreAnterior;
+  trimestreAnterior.tipo = "2";
+  amb.criaDebito(trimestreAnterior);
   const auto quota = amb.criaQuota(2);
   auto& m = abre(ContextoCredito::Quota);
   EXPECT_EQ(m.titulo(), "Pagamento - IRPJ - 0220-01 - 2014 / 1º Trimestre / 2ª Quota");

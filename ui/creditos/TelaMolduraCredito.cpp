@@ -60,7 +60,8 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   });
 
   incluir_ = Botao("&Incluir", "Incluir", this);
-  alterar_ = Botao("&Alterar", "Alterar", this);
+  // Alt+A opens the main window's "&Ajuda".
+  alterar_ = Botao("Al&terar", "Alterar", this);
   excluir_ = Botao("&Excluir", "Excluir", this);
   ok_ = Botao("&OK", "OK", this);
   cancelar_ = Botao("&Cancelar", "Cancelar", this);
@@ -75,6 +76,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   connect(ok_, &QPushButton::clicked, this, &TelaMolduraCredito::confirma);
   connect(cancelar_, &QPushButton::clicked, this, &TelaMolduraCredito::cancela);
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WidgetWithChildrenShortcut);
   connect(esc, &QShortcut::activated, this, &TelaMolduraCredito::cancela);
 
   total_ = new QLabel(this);
@@ -116,6 +118,7 @@ void TelaMolduraCredito::instalaPainel(PainelCredito* painel) {
     anterior = b;
   }
   espelha();
+  moveFoco();
 }
 
 int TelaMolduraCredito::helpContext() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The view of the credit frame that every credit screen uses: the title,
 // the list of the owner's rows, the screen's entry panel, the buttons
-// "&Incluir", "&Alterar", "&Excluir", "&OK", "&Cancelar" and the total.
+// "&Incluir", "Al&terar", "&Excluir", "&OK", "&Cancelar" and the total.
 // It forwards the user's events to the frame and mirrors it; the screen
 // adds only its panel.
 #include <QWidget>
