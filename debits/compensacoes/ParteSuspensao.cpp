@@ -203,7 +203,9 @@ void ParteSuspensao::aposCampo(std::size_t campo, RegistroCredito& registro) {
     motivoExibido_ = motivo;
   }
   derivadas(registro);
-  recalculaTotalDeposito(registro);
+  // The deposit's total changes with its amounts, or when the block closes.
+  if (campo == Motivo || campo == ComDeposito || campo == Principal || campo == Multa || campo == Juros)
+    recalculaTotalDeposito(registro);
 }
 
 void ParteSuspensao::registroExibido(const RegistroCredito& registro) {
