@@ -17,8 +17,9 @@ CompensacaoTela::CompensacaoTela(Database& db, Mensagens& mensagens, EstadoProgr
       semDarf_(new CompensacaoSemDarfTela(db, mensagens, estado, contexto)) {
   setWindowTitle(comDarf_->windowTitle());
   paginas_->setObjectName("Paginas");
+  // Access keys clear of the frame's buttons and of the main window's menus.
   paginas_->addTab(comDarf_, QString::fromUtf8("Com&pensações"));
-  paginas_->addTab(semDarf_, QString::fromUtf8("Ou&tras Compensações"));
+  paginas_->addTab(semDarf_, QString::fromUtf8("Outra&s Compensações"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(paginas_);
