@@ -1,5 +1,7 @@
 #include "debits/debitos/ValorDebito.h"
 
+#include <initializer_list>
+
 #include "core/base/Money.h"
 #include "core/base/Utf8.h"
 #include "core/base/texto/FiltraTecla.h"
@@ -60,9 +62,7 @@ bool ValorDebito::sai() {
     return false;
   }
   const auto valor = Money::FromCents(lido->roundedCents());
-  Transaction tx(db_);
   db_.execute("UPDATE DEBITO SET Va_Debito = ? WHERE Id_Debito = ?", {valor, estado_.correntes.debito.id});
-  tx.commit();
   armazenado_ = valor_ = valor.format();
   return true;
 }
