@@ -358,7 +358,7 @@ void MDIKorv::abreNo(int indicePasta, const No& no) {
   if (!pasta) return;
   auto& correntes = programa_.estado.correntes;
   if (!no.grupo.empty() && (pasta->tipo == TipoPasta::DebitosCreditos || pasta->tipo == TipoPasta::TrimestreAnterior))
-    correntes.debito.grupo = no.grupo;
+    trocaGrupo(no.grupo, pasta->tipo == TipoPasta::DebitosCreditos ? "1" : "2");
   if (const auto aviso = AvisoBloqueio(no, pasta->tipo, correntes.declaracao, correntes.debito)) {
     if (*aviso == 2 && no.tela == Tela::ListaTrimestreAnterior) {
       ExcluiDebitosTrimestreAnterior(programa_.db, correntes.declaracao.id);
@@ -369,6 +369,23 @@ void MDIKorv::abreNo(int indicePasta, const No& no) {
   }
   if (no.tela == Tela::Nenhuma) return;
   abreTela(no);
+}
+
+void MDIKorv::trocaGrupo(const std::string& grupo, const std::string& tipo) {
+  auto& correntes = programa_.estado.correntes;
+  if (correntes.debito.grupo == grupo && correntes.debito.tipo == tipo) return;
+  const char* ordem = tipo == "1" ? " ORDER BY Nu_CNPJ_Estabelecimento, Nu_CNPJ_Incorporacao, Co_Receita, "
+                                    "In_Mes_Apuracao, In_Dia_Apuracao"
+                                  : " ORDER BY Co_Receita, In_Mes_Apuracao, In_Dia_Apuracao";
+  const auto primeiro = programa_.db.first(
+      std::string("SELECT * FROM DEBITO WHERE Id_Declaracao = ? AND In_Grupo_Tributo = ? AND In_Tipo = ?") + ordem,
+      {correntes.declaracao.id, grupo, tipo});
+  correntes.debito.esvazia();
+  correntes.quota.esvazia();
+  if (primeiro) correntes.debito.carrega(*primeiro);
+  correntes.debito.grupo = grupo;
+  correntes.debito.tipo = tipo;
+  if (primeiro) navegacao_->rotulaDebitoCorrente(Q(grupo), Q(RotuloDebitoCorrente(correntes.debito)));
 }
 
 void MDIKorv::mostraAviso(int aviso, const No& no) {
@@ -385,7 +402,7 @@ void MDIKorv::abreTela(const No& no) {
   area_->closeAllSubWindows();
   const auto fabrica = fabricas_.find(no.tela);
   TelaDados* tela = fabrica != fabricas_.end()
-                        ? fabrica->second(programa_, this)
+                        ? fabrica->second(programa_, no, this)
                         : new TelaAviso(QString::fromUtf8("A tela \"%1\" ainda não está disponível nesta versão do "
                                                           "programa.")
                                             .arg(Q(no.texto)),

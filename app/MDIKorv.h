@@ -21,7 +21,7 @@ class PainelIdentificacao;
 class PainelNavegacao;
 class TelaDados;
 
-using FabricaTela = std::function<TelaDados*(Programa&, QWidget* parent)>;
+using FabricaTela = std::function<TelaDados*(Programa&, const No& no, QWidget* parent)>;
 
 class MDIKorv : public QMainWindow {
   Q_OBJECT
@@ -69,6 +69,8 @@ class MDIKorv : public QMainWindow {
   // declaration's identification: the panel and the tree follow, in place.
   void atualizaNavegacao();
   void mostraIdentificacao();
+  // Entering another group (or kind) makes its first debit the current one.
+  void trocaGrupo(const std::string& grupo, const std::string& tipo);
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();
   void indisponivel(const QString& comando);

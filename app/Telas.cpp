@@ -5,20 +5,48 @@
 #include "ui/cadastro/TelaDadosCadastrais.h"
 #include "ui/cadastro/TelaDadosIniciais.h"
 #include "ui/cadastro/TelaDadosResponsaveis.h"
+#include "ui/creditos/CompensacaoTela.h"
+#include "ui/creditos/ParcelamentoTela.h"
+#include "ui/creditos/SuspensaoTela.h"
+#include "ui/creditos/TelaDeducao.h"
+#include "ui/creditos/TelaPagamento.h"
+#include "ui/debitos/TelaListaDebitos.h"
+#include "ui/debitos/TelaValorDebito.h"
 
 namespace korv {
 
 void RegistraTelas(MDIKorv& janela) {
-  janela.registraTela(Tela::DadosIniciais, [](Programa& p, QWidget* pai) -> TelaDados* {
+  janela.registraTela(Tela::DadosIniciais, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaDadosIniciais(p.db, p.mensagens, p.estado, pai);
   });
-  janela.registraTela(Tela::DadosCadastrais, [](Programa& p, QWidget* pai) -> TelaDados* {
+  janela.registraTela(Tela::DadosCadastrais, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     auto* tela = new TelaDadosCadastrais(p.db, p.mensagens, p.estado, pai);
     QObject::connect(tela, &TelaDadosCadastrais::identificacaoAlterada, tela, &TelaDados::navegacaoMudou);
     return tela;
   });
-  janela.registraTela(Tela::DadosResponsaveis, [](Programa& p, QWidget* pai) -> TelaDados* {
+  janela.registraTela(Tela::DadosResponsaveis, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaDadosResponsaveis(p.db, p.mensagens, p.estado, pai);
+  });
+  janela.registraTela(Tela::ListaDebitos, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, pai);
+  });
+  janela.registraTela(Tela::ValorDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaValorDebito(p.db, p.estado, ValorDebito::Origem::Debito, pai);
+  });
+  janela.registraTela(Tela::Pagamento, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new TelaPagamento(p.db, p.mensagens, p.estado, no.contexto, pai);
+  });
+  janela.registraTela(Tela::Compensacoes, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new CompensacaoTela(p.db, p.mensagens, p.estado, no.contexto, pai);
+  });
+  janela.registraTela(Tela::Suspensao, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new SuspensaoTela(p.db, p.mensagens, p.estado, no.contexto, pai);
+  });
+  janela.registraTela(Tela::Parcelamento, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new ParcelamentoTela(p.db, p.mensagens, p.estado, no.contexto, pai);
+  });
+  janela.registraTela(Tela::DeducaoDarf, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDeducao(p.db, p.mensagens, p.estado, pai);
   });
 }
 

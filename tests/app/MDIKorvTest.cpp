@@ -46,7 +46,7 @@ class JanelaPrincipal : public ::testing::Test {
     programa = IniciaPrograma(dir, ui, maquina);
     ASSERT_TRUE(programa);
     janela = std::make_unique<MDIKorv>(*programa);
-    janela->registraTela(Tela::DadosIniciais, [this](Programa&, QWidget* parent) {
+    janela->registraTela(Tela::DadosIniciais, [this](Programa&, const No&, QWidget* parent) {
       tela = new TelaFalsa(parent);
       return tela;
     });
