@@ -51,6 +51,8 @@ TEST_F(CriticasTest, PeriodEndBeforeStartIsRefused) {
   EXPECT_FALSE(CriticaFimAntesDoInicio(m, mesSeguinte, "15012025"));
   CampoEmEdicao anoAnterior{"20122024", "31012025"};
   EXPECT_TRUE(CriticaFimAntesDoInicio(m, anoAnterior, "15012025"));
+  CampoEmEdicao comBarras{"10/01/2025", "31/01/2025"};
+  EXPECT_TRUE(CriticaFimAntesDoInicio(m, comBarras, "15/01/2025"));
 }
 
 TEST_F(CriticasTest, StartDayOtherThanFirstIsConfirmedWithTheScreenTitle) {

@@ -37,7 +37,9 @@ bool CriticaDiaInicial(Mensagens& m, CampoEmEdicao& dia, std::string_view inMofg
 }
 
 bool CriticaFimAntesDoInicio(Mensagens& m, CampoEmEdicao& fim, std::string_view inicio) {
-  if (inicio.size() != 8 || fim.valor.size() != 8 || AnoPrimeiro(fim.valor) >= AnoPrimeiro(inicio)) return false;
+  const auto a = RemoveCaracter(inicio, "/");
+  const auto b = RemoveCaracter(fim.valor, "/");
+  if (a.size() != 8 || b.size() != 8 || AnoPrimeiro(b) >= AnoPrimeiro(a)) return false;
   return Reclama(m, fim, "000850");
 }
 

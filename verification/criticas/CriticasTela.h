@@ -28,7 +28,8 @@ enum class TelaCredito { CompensacaoComDarf, Suspensao, Outra };
 // The start day joined to the declaration's month (AAAAMM) must be a date;
 // a failure puts back the stored day, or "01".
 bool CriticaDiaInicial(Mensagens& m, CampoEmEdicao& dia, std::string_view inMofg);
-// Period start and end as DDMMAAAA; the end may not come before the start.
+// Period start and end as DDMMAAAA (slashes allowed); the end may not come
+// before the start.
 bool CriticaFimAntesDoInicio(Mensagens& m, CampoEmEdicao& fim, std::string_view inicio);
 // A start day other than "01" is confirmed; "No" puts back the stored day.
 bool ConfirmaDiaInicial(Mensagens& m, CampoEmEdicao& dia, const std::string& tituloTela);
