@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
+#include <QScreen>
 #include <cstdlib>
 #include <iostream>
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   ui.setParentWindow(&janela);
   ui.setNavigationHandler([&janela](bool enabled) { janela.setNavigationEnabled(enabled); });
   ui.setCountsHandler([&janela] { janela.refreshCounts(); });
+  // Without a window manager showMaximized() alone keeps the default size.
+  if (const auto* tela = QGuiApplication::primaryScreen()) janela.resize(tela->availableGeometry().size());
   janela.showMaximized();
   return QApplication::exec();
 }
