@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
-#include <QScreen>
 #include <cstdlib>
 #include <iostream>
 
@@ -43,8 +42,6 @@ int main(int argc, char** argv) {
   ui.setParentWindow(&janela);
   ui.setNavigationHandler([&janela](bool enabled) { janela.setNavigationEnabled(enabled); });
   ui.setCountsHandler([&janela] { janela.refreshCounts(); });
-  // Without a window manager showMaximized() alone keeps the default size.
-  if (const auto* tela = QGuiApplication::primaryScreen()) janela.resize(tela->availableGeometry().size());
   janela.showMaximized();
   return QApplication::exec();
 }
