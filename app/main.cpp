@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLocale>
+#include <QScreen>
 #include <cstdlib>
 #include <iostream>
 
@@ -43,5 +44,7 @@ int main(int argc, char** argv) {
   ui.setNavigationHandler([&janela](bool enabled) { janela.setNavigationEnabled(enabled); });
   ui.setCountsHandler([&janela] { janela.refreshCounts(); });
   janela.showMaximized();
+  // Without a window manager the maximized state alone keeps the default size.
+  if (const auto* tela = janela.screen()) janela.setGeometry(tela->availableGeometry());
   return QApplication::exec();
 }
