@@ -239,6 +239,8 @@ void MDIKorv::aplicaDisponibilidade() {
 }
 
 void MDIKorv::setNavigationEnabled(bool enabled) {
+  // A message box closing gives the navigation back; a row being edited keeps it.
+  if (const auto* tela = telaAtiva(); tela && tela->editing()) enabled = false;
   menuBar()->setEnabled(enabled);
   for (auto* a : barra_->actions())
     if (a != acoes_[QString::fromUtf8("barra:&Conteúdo")]) a->setEnabled(enabled);

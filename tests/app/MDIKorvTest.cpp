@@ -109,6 +109,18 @@ TEST_F(JanelaPrincipal, AMessageWhileEditingLocksTheNavigation) {
   EXPECT_TRUE(acao(QString::fromUtf8("&Fechar"))->isEnabled());
 }
 
+TEST_F(JanelaPrincipal, AMessageClosingWhileARowIsEditedKeepsTheNavigationLocked) {
+  abre("201805");
+  ASSERT_TRUE(tela);
+  tela->incluindo = true;
+  janela->setNavigationEnabled(true);
+  EXPECT_FALSE(janela->menuBar()->isEnabled());
+  EXPECT_FALSE(janela->findChild<PainelNavegacao*>()->isEnabled());
+  tela->incluindo = false;
+  janela->setNavigationEnabled(true);
+  EXPECT_TRUE(janela->findChild<PainelNavegacao*>()->isEnabled());
+}
+
 TEST_F(JanelaPrincipal, CommandsCommitThePendingEditAndClosingIsRefusedWhileIncluding) {
   abre("201805");
   ASSERT_TRUE(tela);
