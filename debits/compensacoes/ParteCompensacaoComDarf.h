@@ -13,7 +13,9 @@ class ParteCompensacaoComDarf : public ParteCompensacao {
 
   TipoCredito tipo() const override { return TipoCredito::CompensacaoComDarf; }
   std::string nomeTela() const override { return "Compensações"; }
-  std::string prefixoTotal() const override { return "Total Compensado"; }
+  std::string rotuloTotal(bool quota) const override {
+    return quota ? "Total Compensado da Quota: " : "Total Compensado do Débito: ";
+  }
   void padroes(RegistroCredito& registro) override;
   std::optional<std::size_t> critica(const RegistroCredito& registro) override;
 

@@ -15,7 +15,9 @@ class ParteCompensacaoSemDarf : public ParteCompensacao {
 
   TipoCredito tipo() const override { return TipoCredito::CompensacaoSemDarf; }
   std::string nomeTela() const override { return "Outras Compensações"; }
-  std::string prefixoTotal() const override { return "Total das Compensações/Deduções"; }
+  std::string rotuloTotal(bool quota) const override {
+    return quota ? "Total das Compensações/Deduções da Quota: " : "Total das Compensações/Deduções: ";
+  }
   std::string celula(const RegistroCredito& registro, std::size_t coluna) const override;
   std::vector<OpcaoLista> opcoes(std::size_t campo, const RegistroCredito& registro) const override;
   void padroes(RegistroCredito& registro) override;

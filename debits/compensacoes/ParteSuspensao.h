@@ -35,7 +35,9 @@ class ParteSuspensao : public ParteCredito {
 
   TipoCredito tipo() const override { return TipoCredito::Suspensao; }
   std::string nomeTela() const override { return "Suspensão"; }
-  std::string prefixoTotal() const override { return "Total da Suspensão"; }
+  std::string rotuloTotal(bool quota) const override {
+    return quota ? "Total da Suspensão da Quota: " : "Total da Suspensão: ";
+  }
   const std::vector<CampoCredito>& campos() const override { return campos_; }
   const std::vector<ColunaLista>& colunas() const override { return colunas_; }
   std::string celula(const RegistroCredito& registro, std::size_t coluna) const override;

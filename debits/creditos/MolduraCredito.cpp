@@ -269,7 +269,7 @@ bool MolduraCredito::exclui() {
 }
 
 std::string MolduraCredito::rotuloTotal() const {
-  return parte_->prefixoTotal() + (dono_.quota() ? " da Quota:" : " do Débito:") + "    " + total_.format();
+  return parte_->rotuloTotal(dono_.quota()) + total_.format();
 }
 
 std::optional<MolduraCredito::Foco> MolduraCredito::tomaFocoPedido() {

@@ -52,8 +52,9 @@ class ParteCredito {
   virtual TipoCredito tipo() const = 0;
   // The screen's name at the start of its title ("Pagamento").
   virtual std::string nomeTela() const = 0;
-  // The total label before " do Débito:" / " da Quota:" ("Total Pago").
-  virtual std::string prefixoTotal() const = 0;
+  // The total label before the amount, for a debit or a quota owner
+  // ("Total Pago do Débito:    ").
+  virtual std::string rotuloTotal(bool quota) const = 0;
   virtual const std::vector<CampoCredito>& campos() const = 0;
   virtual const std::vector<ColunaLista>& colunas() const = 0;
   // A list cell; by default the column's value shown by its kind.

@@ -10,7 +10,9 @@ class ParteDeducao : public ParteDarf {
 
   TipoCredito tipo() const override { return TipoCredito::DeducaoDarf; }
   std::string nomeTela() const override { return "Dedução com DARF"; }
-  std::string prefixoTotal() const override { return "Total Deduzido"; }
+  std::string rotuloTotal(bool quota) const override {
+    return quota ? "Total Deduzido da Quota:    " : "Total Deduzido do Débito:    ";
+  }
   void padroes(RegistroCredito& registro) override;
   void preparaAlteracao(RegistroCredito& registro) override;
   bool habilitado(std::size_t campo, const RegistroCredito& registro, bool incluindo) const override;

@@ -11,7 +11,9 @@ class PartePagamento : public ParteDarf {
 
   TipoCredito tipo() const override { return TipoCredito::PagamentoDarf; }
   std::string nomeTela() const override { return "Pagamento"; }
-  std::string prefixoTotal() const override { return "Total Pago"; }
+  std::string rotuloTotal(bool quota) const override {
+    return quota ? "Total Pago da Quota:    " : "Total Pago do Débito:    ";
+  }
   void padroes(RegistroCredito& registro) override;
   bool habilitado(std::size_t campo, const RegistroCredito& registro, bool incluindo) const override;
   void derivadas(RegistroCredito& registro) const override;

@@ -37,7 +37,7 @@ class CompensacaoComDarfTest : public ::testing::Test {
 TEST_F(CompensacaoComDarfTest, IncludeStartsWithoutTypeAndTheTypeOpensTheNumber) {
   auto m = Abre();
   EXPECT_EQ(m->titulo(), "Compensações - IRPJ - 2362-01 - Março/2024");
-  EXPECT_EQ(m->rotuloTotal(), "Total Compensado do Débito:    0,00");
+  EXPECT_EQ(m->rotuloTotal(), "Total Compensado do Débito: 0,00");
   m->inclui();
   auto& parte = static_cast<ParteCompensacaoComDarf&>(m->parte());
   EXPECT_EQ(m->texto(Campo::Tipo), "");
@@ -140,7 +140,7 @@ TEST_F(CompensacaoComDarfTest, TotalsFollowEveryOkAndDelete) {
   ASSERT_TRUE(Inclui(*m, "3", teste::kNevdo, "100,00"));
   ASSERT_TRUE(Inclui(*m, "1", teste::kProcesso17, "50,50"));
   EXPECT_EQ(a.debito().money("Va_Compensacao_Com_Darf"), V("150,50"));
-  EXPECT_EQ(m->rotuloTotal(), "Total Compensado do Débito:    150,50");
+  EXPECT_EQ(m->rotuloTotal(), "Total Compensado do Débito: 150,50");
 
   // Listed by type descending: the Nevdo first.
   EXPECT_EQ(m->celula(0, 0), "Nevdo");
@@ -160,7 +160,7 @@ TEST_F(CompensacaoComDarfTest, QuotaCompensationsKeepTheQuotasTotals) {
   a.criaQuota(1);
   const auto quota2 = a.criaQuota(2);
   auto m = Abre(ContextoCredito::Quota);
-  EXPECT_EQ(m->rotuloTotal(), "Total Compensado da Quota:    0,00");
+  EXPECT_EQ(m->rotuloTotal(), "Total Compensado da Quota: 0,00");
   ASSERT_TRUE(Inclui(*m, "3", teste::kNevdo, "300,00"));
   EXPECT_EQ(a.quota(quota2).money("Va_Compensacao_Com_Darf"), V("300,00"));
   EXPECT_EQ(a.quota(quota2).money("Va_Credito_Vinculados"), V("300,00"));

@@ -30,7 +30,7 @@ class CompensacaoSemDarfTest : public ::testing::Test {
 
 TEST_F(CompensacaoSemDarfTest, IncludeStartsAtANevdoWithTheOriginToChoose) {
   auto m = Abre();
-  EXPECT_EQ(m->rotuloTotal(), "Total das Compensações/Deduções do Débito:    0,00");
+  EXPECT_EQ(m->rotuloTotal(), "Total das Compensações/Deduções: 0,00");
   m->inclui();
   EXPECT_EQ(m->texto(Campo::Origem), "");
   EXPECT_EQ(m->texto(Campo::Tipo), "3");

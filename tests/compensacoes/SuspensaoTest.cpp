@@ -60,7 +60,7 @@ class SuspensaoTest : public ::testing::Test {
 };
 
 TEST_F(SuspensaoTest, IncludeStartsWithoutMotiveAndWithBothBlocksClosed) {
-  EXPECT_EQ(m.rotuloTotal(), "Total da Suspensão do Débito:    0,00");
+  EXPECT_EQ(m.rotuloTotal(), "Total da Suspensão: 0,00");
   m.inclui();
   EXPECT_EQ(m.texto(Campo::Motivo), "00");
   EXPECT_EQ(m.texto(Campo::ComDeposito), "0");

@@ -75,7 +75,7 @@ class TelasCompensacoes : public ::testing::Test {
 TEST_F(TelasCompensacoes, CompensationWithDarfFollowsTheTypeAndStoresTheRow) {
   CompensacaoComDarfTela tela(a.db(), a.mensagens, a.estado, ContextoCredito::DebitoMes);
   Mostra(tela);
-  EXPECT_EQ(Filho<QLabel>(tela, "Total")->text(), "Total Compensado do Débito:    0,00");
+  EXPECT_EQ(Filho<QLabel>(tela, "Total")->text(), "Total Compensado do Débito: 0,00");
   Filho<QPushButton>(tela, "Incluir")->click();
   Processa();
   auto* tipo = Filho<QComboBox>(tela, "Tipo");
@@ -100,7 +100,7 @@ TEST_F(TelasCompensacoes, CompensationWithDarfFollowsTheTypeAndStoresTheRow) {
   ASSERT_EQ(lista->rowCount(), 1);
   EXPECT_EQ(lista->item(0, 0)->text(), "Nevdo");
   EXPECT_EQ(lista->item(0, 1)->text(), "12345.67890.150324.1.3.00-1099");
-  EXPECT_EQ(Filho<QLabel>(tela, "Total")->text(), "Total Compensado do Débito:    250,00");
+  EXPECT_EQ(Filho<QLabel>(tela, "Total")->text(), "Total Compensado do Débito: 250,00");
   EXPECT_EQ(a.debito().money("Va_Compensacao_Com_Darf"), V("250,00"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(TelasCompensacoes, CompensationsNodeLocksTheOtherPageWhileEditing) {
   EXPECT_FALSE(paginas->isTabEnabled(0));
   EXPECT_EQ(NomeDoFoco(), "Origem");
   EXPECT_EQ(Filho<QComboBox>(semDarf, "Tipo")->currentData().toString(), "3");
-  EXPECT_EQ(Filho<QLabel>(semDarf, "Total")->text(), "Total das Compensações/Deduções do Débito:    0,00");
+  EXPECT_EQ(Filho<QLabel>(semDarf, "Total")->text(), "Total das Compensações/Deduções: 0,00");
 
   Filho<QPushButton>(semDarf, "Cancelar")->click();
   Processa();
