@@ -6,7 +6,7 @@
 // leaves to the screen's part what differs between kinds.
 //
 // A screen is the frame plus its part:
-//   MolduraCredito moldura(ambiente, std::make_unique<PartePagamento>(ambiente));
+//   auto moldura = NovaMoldura<PartePagamento>(ambiente);
 // The Qt view forwards the user's events here and mirrors the state.
 #include <cstddef>
 #include <map>
@@ -119,5 +119,11 @@ class MolduraCredito {
   Money total_;
   std::optional<Foco> foco_;
 };
+
+// The frame over a new part of the screen's kind.
+template <class Parte>
+std::unique_ptr<MolduraCredito> NovaMoldura(const AmbienteCredito& ambiente) {
+  return std::make_unique<MolduraCredito>(ambiente, std::make_unique<Parte>(ambiente));
+}
 
 }  // namespace korv

@@ -36,6 +36,11 @@ class TelaMolduraCredito : public TelaDados {
 
  protected:
   TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, ContextoCredito contexto, QWidget* parent);
+  // The frame's part as the screen's own kind.
+  template <class Parte>
+  const Parte& parte() {
+    return static_cast<const Parte&>(moldura_->parte());
+  }
   // The screen's panel, made over moldura(); called once by the screen.
   void instalaPainel(PainelCredito* painel);
 
