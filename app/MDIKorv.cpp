@@ -421,7 +421,11 @@ void MDIKorv::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (aberturaMostrada_) return;
   aberturaMostrada_ = true;
-  QTimer::singleShot(200, this, [this] { frmAbertura(this).exec(); });
+  QTimer::singleShot(200, this, [this] {
+    auto* abertura = new frmAbertura(this);
+    abertura->setAttribute(Qt::WA_DeleteOnClose);
+    abertura->open();
+  });
 }
 
 void MDIKorv::closeEvent(QCloseEvent* event) {
