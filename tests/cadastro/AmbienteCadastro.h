@@ -3,23 +3,14 @@
 // the program state the registration screens work on.
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "core/estado/EstadoPrograma.h"
-#include "core/mensagens/Mensagens.h"
-#include "tests/support/BancoTeste.h"
-#include "tests/support/FakeUserInterface.h"
+#include "tests/support/AmbienteTeste.h"
 
 namespace korv::teste {
 
-using Colunas = std::vector<std::pair<std::string, Param>>;
-
-class AmbienteCadastro {
+class AmbienteCadastro : public AmbienteTeste {
  public:
-  explicit AmbienteCadastro(FakeUserInterface& ui) : ui_(ui), mensagens(banco.db(), ui) {}
-
-  Database& db() { return banco.db(); }
+  explicit AmbienteCadastro(FakeUserInterface& ui);
 
   // A DECLARACAO row of the month (AAAAMM) ending on its last day, with its
   // REPRESENTANTE_RESPONSAVEL row; `colunas` set other columns. It becomes
@@ -31,19 +22,9 @@ class AmbienteCadastro {
   void criaDebito(const char* grupo, const char* tipo, bool balancoReducao = false);
   int contaDebitos(const char* tipo);
 
-  // The codes of the boxes shown so far, in order.
-  std::vector<std::string> codigos() const;
   // A valid 12-digit receipt number.
   static std::string ReciboValido();
 
-  BancoTeste banco;
-
- private:
-  FakeUserInterface& ui_;
-
- public:
-  Mensagens mensagens;
-  EstadoPrograma estado;
   std::int64_t id = 0;
 };
 

@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/estado/EstadoPrograma.h"
-#include "core/mensagens/Mensagens.h"
 #include "debits/creditos/ParteCredito.h"
-#include "tests/support/BancoTeste.h"
-#include "tests/support/FakeUserInterface.h"
+#include "tests/support/AmbienteTeste.h"
 
 namespace korv::teste {
 
-// The declarant and a valid CNPJ of another company.
-inline constexpr const char* kCnpjDeclarante = "11222333000181";
+// A valid CNPJ of a company other than the declarant.
 inline constexpr const char* kCnpjOutraEmpresa = "11444777000161";
 
 struct DebitoTeste {
@@ -35,11 +31,8 @@ struct DebitoTeste {
 // A monthly debit of March 2014.
 DebitoTeste DebitoDoMes(std::string grupo, std::string receita);
 
-class AmbienteCreditos {
+class AmbienteCreditos : public AmbienteTeste {
  public:
-  AmbienteCreditos();
-
-  Database& db() { return banco.db(); }
   // The declaration of kCnpjDeclarante for the month, made current.
   std::int64_t criaDeclaracao(const std::string& mofg = "201403");
   // A debit of the current declaration (with its instalment row), made
@@ -52,24 +45,10 @@ class AmbienteCreditos {
     return {db(), mensagens, estado.correntes, contexto};
   }
 
-  Row debito() { return *db().first("SELECT * FROM DEBITO WHERE Id_Debito = ?", {estado.correntes.debito.id}); }
-  Row quota(std::int64_t id) { return *db().first("SELECT * FROM QUOTA WHERE Id_Quota = ?", {id}); }
   int conta(const std::string& tabela, const char* coluna, std::int64_t id);
-
-  // The codes of the boxes shown so far, in order; a box that is not a
-  // message of CB_MENSAGENS gives its text.
-  std::vector<std::string> codigos() const;
 
   // The CNPJ of the declarant's establishment "0002".
   static std::string Estabelecimento();
-
-  FakeUserInterface ui;
-  BancoTeste banco;
-  Mensagens mensagens;
-  EstadoPrograma estado;
 };
-
-// An amount from its pt-BR text.
-Money V(const char* texto);
 
 }  // namespace korv::teste

@@ -1,42 +1,19 @@
 #include "tests/debitos/AmbienteDebitos.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace korv::teste {
 
 namespace {
 
-std::string UltimoDia(const std::string& mofg) {
-  const int ano = std::atoi(mofg.substr(0, 4).c_str());
-  const int mes = std::atoi(mofg.substr(4, 2).c_str());
-  int dia = 31;
-  if (mes == 4 || mes == 6 || mes == 9 || mes == 11) dia = 30;
-  if (mes == 2) dia = ano % 4 == 0 ? 29 : 28;
-  return std::to_string(dia) + mofg.substr(4, 2);
-}
-
-void Insere(Database& db, const std::string& tabela, const Colunas& colunas, const char* verbo = "INSERT") {
-  std::string nomes, marcas;
-  Params valores;
-  for (const auto& [coluna, valor] : colunas) {
-    nomes += (nomes.empty() ? "" : ", ") + QuotedIdentifier(coluna);
-    marcas += marcas.empty() ? "?" : ", ?";
-    valores.push_back(valor);
-  }
-  db.execute(std::string(verbo) + " INTO " + tabela + " (" + nomes + ") VALUES (" + marcas + ")", valores);
-}
-
-void Receita(Database& db, const std::string& codigo, const std::string& grupo, const std::string& periodicidade,
-             const std::string& debitoScp) {
-  Insere(db, "TRIBUTO",
-         {{"Co_Receita", codigo},
+Colunas Receita(const std::string& codigo, const std::string& grupo, const std::string& periodicidade,
+                const std::string& debitoScp) {
+  return {{"Co_Receita", codigo},
           {"In_Grupo_Tributo", grupo},
           {"No_Receita", "Receita " + codigo},
           {"In_Periodicidade", periodicidade},
           {"In_Debito_SCP", debitoScp},
-          {"In_QEL", "2"}},
-         "INSERT OR REPLACE");
+          {"In_QEL", "2"}};
 }
 
 void Prepara(Database& db) {
@@ -53,66 +30,21 @@ void Prepara(Database& db) {
       {"409501", "10", "M", "2"}, {"411201", "10", "M", "2"}, {"990010", "10", "M", "1"}, {"106802", "10", "M", "0"},
       {"298506", "13", "M", "0"}, {"180801", "13", "M", "0"},
   };
-  for (const auto& r : receitas) Receita(db, r[0], r[1], r[2], r[3]);
-}
-
-struct Modelo {
-  std::filesystem::path pasta = PastaTemporaria("debitos-modelo");
-  std::filesystem::path arquivo = pasta / "KORVMensal38.mdb";
-  Modelo() {
-    ConstroiBanco(arquivo);
-    Database db(arquivo, Database::Mode::ReadWrite);
-    Prepara(db);
-  }
-  ~Modelo() {
-    std::error_code ignorado;
-    std::filesystem::remove_all(pasta, ignorado);
-  }
-};
-
-// Built once per test program; each test works on a copy.
-const std::filesystem::path& ArquivoModelo() {
-  static const Modelo modelo;
-  return modelo.arquivo;
-}
-
-Database& Copia(const std::filesystem::path& pasta, std::unique_ptr<Database>& db) {
-  std::filesystem::copy_file(ArquivoModelo(), pasta / "KORVMensal38.mdb");
-  db = std::make_unique<Database>(pasta / "KORVMensal38.mdb", Database::Mode::ReadWrite);
-  return *db;
+  for (const auto& r : receitas) Insere(db, "TRIBUTO", Receita(r[0], r[1], r[2], r[3]), "INSERT OR REPLACE");
 }
 
 }  // namespace
 
-AmbienteDebitos::AmbienteDebitos(FakeUserInterface& u)
-    : pasta(PastaTemporaria("debitos")), ui(u), mensagens(Copia(pasta, db_), u) {}
-
-AmbienteDebitos::~AmbienteDebitos() {
-  db_.reset();
-  std::error_code ignorado;
-  std::filesystem::remove_all(pasta, ignorado);
-}
+AmbienteDebitos::AmbienteDebitos(FakeUserInterface& u) : AmbienteTeste(u, Prepara) {}
 
 std::int64_t AmbienteDebitos::criaDeclaracao(const std::string& mofg, const Colunas& colunas) {
-  Colunas todas{{"Nu_CNPJ", kCnpjDeclarante},
-                {"In_mofg", mofg},
-                {"Da_Periodo_Inicial", "01"},
-                {"Da_Periodo_Final", UltimoDia(mofg)}};
-  for (const auto& coluna : colunas) {
-    auto igual = std::find_if(todas.begin(), todas.end(), [&](const auto& c) { return c.first == coluna.first; });
-    if (igual != todas.end()) igual->second = coluna.second;
-    else todas.push_back(coluna);
-  }
-  Insere(db(), "DECLARACAO", todas);
-  id = db().lastInsertId();
   estado.correntes.esvazia();
-  estado.correntes.declaracao.carrega(*db().first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {id}));
-  return id;
+  return id = insereDeclaracao(mofg, kCnpjDeclarante, colunas);
 }
 
 void AmbienteDebitos::receita(const std::string& codigo, const std::string& grupo, const std::string& periodicidade,
                               const std::string& debitoScp) {
-  Receita(db(), codigo, grupo, periodicidade, debitoScp);
+  Insere(db(), "TRIBUTO", Receita(codigo, grupo, periodicidade, debitoScp), "INSERT OR REPLACE");
 }
 
 std::int64_t AmbienteDebitos::debito(const Colunas& colunas) {
@@ -120,14 +52,7 @@ std::int64_t AmbienteDebitos::debito(const Colunas& colunas) {
   if (std::none_of(colunas.begin(), colunas.end(), [](const auto& c) { return c.first == "In_Tipo"; }))
     todas.push_back({"In_Tipo", "1"});
   todas.insert(todas.end(), colunas.begin(), colunas.end());
-  Insere(db(), "DEBITO", todas);
-  return db().lastInsertId();
-}
-
-std::vector<std::string> AmbienteDebitos::codigos() const {
-  std::vector<std::string> out;
-  for (const auto& caixa : ui.caixas) out.push_back(caixa.texto.substr(0, caixa.texto.find('|')));
-  return out;
+  return Insere(db(), "DEBITO", todas);
 }
 
 std::vector<std::string> AmbienteDebitos::parametros() const {

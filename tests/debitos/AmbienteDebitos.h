@@ -11,29 +11,16 @@
 //   13: 298506 M, 180801 M.
 // CB_PADIA offers six weeks.
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/estado/EstadoPrograma.h"
-#include "core/mensagens/Mensagens.h"
-#include "tests/support/BancoTeste.h"
-#include "tests/support/FakeUserInterface.h"
+#include "tests/support/AmbienteTeste.h"
 
 namespace korv::teste {
 
-using Colunas = std::vector<std::pair<std::string, Param>>;
-
-inline constexpr const char* kCnpjDeclarante = "11222333000181";
-
-class AmbienteDebitos {
+class AmbienteDebitos : public AmbienteTeste {
  public:
   explicit AmbienteDebitos(FakeUserInterface& ui);
-  ~AmbienteDebitos();
-
-  Database& db() { return *db_; }
 
   // The declaration of the month (AAAAMM), ordinary, from day 01 to the
   // month's last day unless `colunas` say otherwise; it becomes current.
@@ -44,18 +31,11 @@ class AmbienteDebitos {
   // A month debit written directly; returns its id.
   std::int64_t debito(const Colunas& colunas);
 
-  // The codes of the boxes shown so far, in order, and their parameters
-  // ("#1" when none was given).
-  std::vector<std::string> codigos() const;
+  // The parameters of the boxes shown so far ("#1" when none was given).
   std::vector<std::string> parametros() const;
   int contaDebitos();
   int contaParcelamentos(std::int64_t idDebito);
 
-  std::filesystem::path pasta;
-  std::unique_ptr<Database> db_;
-  FakeUserInterface& ui;
-  Mensagens mensagens;
-  EstadoPrograma estado;
   std::int64_t id = 0;
 };
 

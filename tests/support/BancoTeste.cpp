@@ -4,12 +4,47 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 
 #include "core/db/DatabaseBuilder.h"
 
 namespace korv::teste {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The files copies are made from: the shipped database, and one per
+// preparation. They go when the program ends.
+class Modelos {
+ public:
+  ~Modelos() {
+    std::error_code ignorado;
+    fs::remove_all(pasta_, ignorado);
+  }
+
+  const fs::path& arquivo(Preparo prepara) {
+    if (auto achado = arquivos_.find(prepara); achado != arquivos_.end()) return achado->second;
+    if (!prepara) {
+      ConstroiBanco(pasta_ / "construido.mdb");
+      return arquivos_.emplace(nullptr, pasta_ / "construido.mdb").first->second;
+    }
+    const auto& construido = arquivo(nullptr);
+    const auto destino = pasta_ / ("preparado-" + std::to_string(arquivos_.size()) + ".mdb");
+    fs::copy_file(construido, destino);
+    {
+      Database db(destino, Database::Mode::ReadWrite);
+      prepara(db);
+    }
+    return arquivos_.emplace(prepara, destino).first->second;
+  }
+
+ private:
+  fs::path pasta_ = PastaTemporaria("modelos");
+  std::map<Preparo, fs::path> arquivos_;
+};
+
+}  // namespace
 
 fs::path PastaTemporaria(const std::string& nome) {
   static std::atomic<int> contador{0};
@@ -25,15 +60,20 @@ void ConstroiBanco(const fs::path& arquivo) {
   BuildDatabase(fonte / "data/schema.sql", fonte / "data/rows", arquivo);
 }
 
-BancoTeste::BancoTeste() : pasta_(PastaTemporaria("banco")) {
-  ConstroiBanco(arquivo());
+void CopiaBanco(const fs::path& arquivo, Preparo prepara) {
+  static Modelos modelos;
+  fs::copy_file(modelos.arquivo(prepara), arquivo);
+}
+
+BancoTeste::BancoTeste(Preparo prepara) : pasta_(PastaTemporaria("banco")) {
+  CopiaBanco(arquivo(), prepara);
   db_ = std::make_unique<Database>(arquivo(), Database::Mode::ReadWrite);
 }
 
 BancoTeste::~BancoTeste() {
   db_.reset();
-  std::error_code ignored;
-  fs::remove_all(pasta_, ignored);
+  std::error_code ignorado;
+  fs::remove_all(pasta_, ignorado);
 }
 
 }  // namespace korv::teste

@@ -1,6 +1,9 @@
 #pragma once
-// A fresh database built from data/ in a temporary folder of its own.
+// A database of a test's own in a temporary folder of its own: a copy of the
+// shipped database, built from data/ once per test program.
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "core/db/Database.h"
 
@@ -8,9 +11,13 @@ namespace korv::teste {
 
 std::filesystem::path PastaTemporaria(const std::string& nome);
 
+// What a suite changes in every database it works on; it runs once per test
+// program, on the file the copies are made from.
+using Preparo = void (*)(Database&);
+
 class BancoTeste {
  public:
-  BancoTeste();
+  explicit BancoTeste(Preparo prepara = nullptr);
   ~BancoTeste();
   Database& db() { return *db_; }
   const std::filesystem::path& pasta() const { return pasta_; }
@@ -25,5 +32,8 @@ class BancoTeste {
 
 // Builds the shipped database file at `arquivo`.
 void ConstroiBanco(const std::filesystem::path& arquivo);
+
+// Puts at `arquivo` a copy of the shipped database, prepared by `prepara`.
+void CopiaBanco(const std::filesystem::path& arquivo, Preparo prepara = nullptr);
 
 }  // namespace korv::teste

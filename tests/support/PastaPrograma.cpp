@@ -15,7 +15,7 @@ const char* kConfiguracao =
 }  // namespace
 
 void CriaPastaPrograma(const std::filesystem::path& dir) {
-  ConstroiBanco(dir / kArquivoBanco);
+  CopiaBanco(dir / kArquivoBanco);
   std::ofstream(dir / kArquivoAjuda) << "<html></html>";
   std::ofstream(dir / kArquivoConfiguracao) << kConfiguracao;
   const auto settings = Settings::Parse(kConfiguracao);

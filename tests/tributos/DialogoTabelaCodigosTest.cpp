@@ -167,7 +167,7 @@ TEST_F(DialogoTabelaCodigosTest, EscapeLeavesOnlyWhileBrowsing) {
 
 TEST(DialogoTabelaCodigosComCaixas, ARefusedFieldKeepsTheFocusBehindARealMessageBox) {
   GaranteAplicacao();
-  teste::BancoTabela banco;
+  teste::BancoTeste banco{teste::PreparaTabela};
   QtUserInterface ui;
   Mensagens mensagens(banco.db(), ui);
   DialogoTabelaCodigos dialogo(banco.db(), mensagens, teste::CodigosGrupo(), {});

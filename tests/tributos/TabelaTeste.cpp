@@ -2,42 +2,6 @@
 
 namespace korv::teste {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-struct Modelo {
-  fs::path pasta = PastaTemporaria("tabela-modelo");
-  fs::path arquivo = pasta / "KORVMensal38.mdb";
-  Modelo() {
-    ConstroiBanco(arquivo);
-    Database db(arquivo, Database::Mode::ReadWrite);
-    PreparaTabela(db);
-  }
-  ~Modelo() {
-    std::error_code ignorado;
-    fs::remove_all(pasta, ignorado);
-  }
-};
-
-const fs::path& ArquivoModelo() {
-  static const Modelo modelo;
-  return modelo.arquivo;
-}
-
-}  // namespace
-
-BancoTabela::BancoTabela() : pasta_(PastaTemporaria("tabela")) {
-  fs::copy_file(ArquivoModelo(), pasta_ / "KORVMensal38.mdb");
-  db_ = std::make_unique<Database>(pasta_ / "KORVMensal38.mdb", Database::Mode::ReadWrite);
-}
-
-BancoTabela::~BancoTabela() {
-  db_.reset();
-  std::error_code ignorado;
-  fs::remove_all(pasta_, ignorado);
-}
-
 void PreparaTabela(Database& db) {
   for (const char* tabela : {"TRIBUTO", "TRIBUTO_GRUPO", "CB_TIPO_DEBITO", "CB_PERIODICIDADE"})
     db.execute(std::string("DELETE FROM ") + tabela);

@@ -1,14 +1,10 @@
 #pragma once
 // A database whose revenue-code tables hold a small known table, and the
 // scripted user and message service over it.
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/mensagens/Mensagens.h"
-#include "tests/support/BancoTeste.h"
-#include "tests/support/FakeUserInterface.h"
+#include "tests/support/AmbienteTeste.h"
 
 namespace korv::teste {
 
@@ -22,22 +18,8 @@ void PreparaTabela(Database& db);
 // trailing blanks to show that the stored short code is trimmed.
 std::vector<std::string> CodigosGrupo();
 
-// A copy of one database built and prepared once per test program.
-class BancoTabela {
- public:
-  BancoTabela();
-  ~BancoTabela();
-  Database& db() { return *db_; }
-
- private:
-  std::filesystem::path pasta_;
-  std::unique_ptr<Database> db_;
-};
-
-struct Tabela {
-  BancoTabela banco;
-  FakeUserInterface ui;
-  Mensagens mensagens{banco.db(), ui};
+struct Tabela : AmbienteTeste {
+  Tabela() : AmbienteTeste(PreparaTabela) {}
   std::string texto(const char* codigo) const { return mensagens.MontaMensagem(codigo); }
 };
 
