@@ -23,6 +23,7 @@
 #include "core/consultas/Consultas.h"
 #include "core/inicio/Inicializacao.h"
 #include "core/declaracao/Declaracoes.h"
+#include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/TelaDados.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
@@ -414,7 +415,7 @@ void MDIKorv::abreTela(const No& no) {
   auto* sub = area_->addSubWindow(tela);
   sub->setWindowTitle(Q(no.texto));
   sub->showMaximized();
-  tela->setFocus();
+  FocusField(tela);
 }
 
 void MDIKorv::showEvent(QShowEvent* event) {

@@ -94,12 +94,6 @@ void PressionaBotao(QWidget* tela, const QString& texto) {
   ADD_FAILURE() << "no button " << texto.toStdString();
 }
 
-// Types into the field that has the focus, replacing its text, then Enter.
-void Preenche(const QString& texto) {
-  QTest::keyClick(Foco(), Qt::Key_A, Qt::ControlModifier);
-  Digita(Foco(), texto);
-}
-
 struct ProgramaAberto {
   ProgramaAberto() {
     static int argc = 1;
@@ -200,7 +194,7 @@ TEST(Passeio, ADebitPaidInPartShowsItsBalanceInTheList) {
   EXPECT_EQ(debito->text("No_Pa"), "2º Trimestre / 2024");
 
   ASSERT_NE(AbreNo(*p.janela, 1, QString::fromUtf8("Valor do Débito")), nullptr);
-  Preenche("1500,00");
+  Digita(Foco(), "1500,00");
 
   auto* pagamento = AbreNo(*p.janela, 1, "Pagamento");
   ASSERT_NE(pagamento, nullptr);
@@ -210,11 +204,11 @@ TEST(Passeio, ADebitPaidInPartShowsItsBalanceInTheList) {
   Digita(Foco(), "");           // revenue code: the debit's
   Digita(Foco(), "31072024");   // due date
   Digita(Foco(), "");           // reference
-  Preenche("1000,00");          // principal
-  Preenche("20,00");            // fine
-  Preenche("5,50");             // interest
+  Digita(Foco(), "1000,00");    // principal
+  Digita(Foco(), "20,00");      // fine
+  Digita(Foco(), "5,50");       // interest
   EXPECT_EQ(pagamento->findChild<QLineEdit*>("TotalDarf")->text(), "1.025,50");
-  Preenche("1000,00");          // the part of the DARF this debit uses
+  Digita(Foco(), "1000,00");    // the part of the DARF this debit uses
   QTest::keyClick(Foco(), Qt::Key_Return);
   Assenta();
   EXPECT_TRUE(p.ui.caixas.empty()) << p.ui.caixas.front().texto;

@@ -5,11 +5,18 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 
 namespace korv {
+
+void FocusField(QWidget* field) {
+  field->setFocus(Qt::OtherFocusReason);
+  while (field->focusProxy()) field = field->focusProxy();
+  if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+}
 
 void EnterMovesFocus::Install(QWidget* screen) {
   auto* filter = new EnterMovesFocus(screen);

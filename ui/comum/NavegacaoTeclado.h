@@ -8,6 +8,10 @@ class QWidget;
 
 namespace korv {
 
+// Puts the focus on a field as a screen's rule sends it there; typing then
+// replaces what a text field holds, as when it is entered with Tab.
+void FocusField(QWidget* field);
+
 class EnterMovesFocus : public QObject {
   Q_OBJECT
  public:

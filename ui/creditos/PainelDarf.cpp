@@ -60,8 +60,8 @@ PainelDarf::PainelDarf(MolduraCredito& moldura, const ParteDarf& parte, QWidget*
 void PainelDarf::espelha() {
   PainelCredito::espelha();
   totalDarf_->setText(QString::fromStdString(parte_.totalDarf().format()));
-  // Greyed like the fields it sums while browsing.
-  totalDarf_->setEnabled(moldura_.editando());
+  // Greyed like the fields it sums.
+  totalDarf_->setEnabled(moldura_.habilitado(ParteDarf::Principal));
 }
 
 }  // namespace korv

@@ -72,13 +72,15 @@ SuspensaoPainel::SuspensaoPainel(MolduraCredito& moldura, const ParteSuspensao& 
   colunasDje->addLayout(valores);
   colunasDje->addStretch(1);
 
-  auto* blocos = new QHBoxLayout;
-  blocos->addWidget(judicial);
-  blocos->addWidget(dje, 1);
+  // Two rows keep the screen within the width of a common display.
+  auto* primeira = new QHBoxLayout;
+  primeira->addLayout(suspensao);
+  primeira->addSpacing(24);
+  primeira->addWidget(judicial, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addLayout(suspensao);
-  layout->addLayout(blocos);
+  layout->addLayout(primeira);
+  layout->addWidget(dje);
 }
 
 // The depositor is shown with the CPF or CNPJ mask its length calls for,
@@ -93,6 +95,8 @@ void SuspensaoPainel::espelha() {
   PainelCredito::espelha();
   mostraDepositante();
   totalDeposito_->setText(QString::fromStdString(parte_.totalDeposito().format()));
+  // Greyed like the fields it sums.
+  totalDeposito_->setEnabled(moldura_.habilitado(Campo::Principal));
 }
 
 bool SuspensaoPainel::eventFilter(QObject* watched, QEvent* event) {

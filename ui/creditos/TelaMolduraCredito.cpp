@@ -211,7 +211,7 @@ void TelaMolduraCredito::moveFoco() {
   // After the event that asked for it: the focus may be moving elsewhere now.
   devolvendoFoco_ = true;
   QTimer::singleShot(0, alvo, [this, alvo] {
-    alvo->setFocus(Qt::OtherFocusReason);
+    FocusField(alvo);
     devolvendoFoco_ = false;
   });
 }

@@ -289,10 +289,7 @@ void TelaListaDebitos::daFoco(Campo campo) {
   QWidget* w = widget(campo);
   if (!w) return;
   QTimer::singleShot(0, w, [w] {
-    if (!w->isEnabled()) return;
-    w->setFocus(Qt::OtherFocusReason);
-    // Typing replaces what the field holds, as when it is entered with Tab.
-    if (auto* linha = qobject_cast<QLineEdit*>(w)) linha->selectAll();
+    if (w->isEnabled()) FocusField(w);
   });
 }
 

@@ -96,7 +96,7 @@ bool TelaValorDebito::saiValor() {
   logica_->edita(valor_->text().toStdString());
   const bool aceito = logica_->sai();
   espelha();
-  if (!aceito) QTimer::singleShot(0, valor_, [this] { valor_->setFocus(Qt::OtherFocusReason); });
+  if (!aceito) QTimer::singleShot(0, valor_, [this] { FocusField(valor_); });
   return aceito;
 }
 
