@@ -1,34 +1,18 @@
 // The deduction rule family: rows and their findings, in rule order.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "tests/creditos/AmbienteCreditos.h"
+#include "tests/creditos/CasoDarf.h"
 #include "verification/regras/RegrasDeducao.h"
 
 namespace korv {
 namespace {
 
+using teste::Codigos;
 using teste::V;
-using Codigos = std::vector<std::string>;
+using Caso = teste::CasoDarf;
 
 // A CIDE royalties debit of March 2009 and a DARF deducting 30 % of it.
-LinhaDarf DeducaoValida() {
-  LinhaDarf d;
-  d.periodo = "31032009";
-  d.cnpj = teste::kCnpjDeclarante;
-  d.receita = "8741";
-  d.vencimento = "30042009";
-  d.principal = V("1000,00");
-  d.valor = V("300,00");
-  return d;
-}
-
-struct Caso {
-  const char* nome;
-  std::function<void(LinhaDarf&, DebitoCorrente&)> muda;
-  Codigos esperado;
-};
+LinhaDarf DeducaoValida() { return teste::DarfDoDeclarante("31032009", "8741", "30042009", "1000,00", "300,00"); }
 
 TEST(RegrasDeducao, FindingsOfOneRow) {
   DebitoCorrente cide;
@@ -68,9 +52,7 @@ TEST(RegrasDeducao, FindingsOfOneRow) {
     LinhaDarf linha = DeducaoValida();
     DebitoCorrente debito = cide;
     caso.muda(linha, debito);
-    Codigos codigos;
-    for (const auto& a : CriticaDeducaoDarf(linha, debito)) codigos.push_back(a.codigo);
-    EXPECT_EQ(codigos, caso.esperado);
+    EXPECT_EQ(teste::CodigosDe(CriticaDeducaoDarf(linha, debito)), caso.esperado);
   }
 }
 

@@ -1,41 +1,19 @@
 // The payment rule family: rows and their findings, in rule order.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "tests/creditos/AmbienteCreditos.h"
+#include "tests/creditos/CasoDarf.h"
 #include "verification/regras/RegrasPagamento.h"
 
 namespace korv {
 namespace {
 
+using teste::Codigos;
+using teste::CodigosDe;
 using teste::V;
-using Codigos = std::vector<std::string>;
-
-Codigos CodigosDe(const Achados& achados) {
-  Codigos out;
-  for (const auto& a : achados) out.push_back(a.codigo);
-  return out;
-}
+using Caso = teste::CasoDarf;
 
 // A first-quarter 2014 IRPJ estimate paid in full by its own DARF.
-LinhaDarf PagamentoValido() {
-  LinhaDarf d;
-  d.periodo = "31032014";
-  d.cnpj = teste::kCnpjDeclarante;
-  d.receita = "0220";
-  d.vencimento = "30042014";
-  d.principal = V("100,00");
-  d.valor = V("100,00");
-  return d;
-}
-
-struct Caso {
-  const char* nome;
-  std::function<void(LinhaDarf&, DebitoCorrente&)> muda;
-  Codigos esperado;
-  EscopoPagamento escopo = {};
-};
+LinhaDarf PagamentoValido() { return teste::DarfDoDeclarante("31032014", "0220", "30042014", "100,00", "100,00"); }
 
 class RegrasPagamento : public ::testing::Test {
  protected:

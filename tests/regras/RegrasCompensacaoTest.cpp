@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/BancoTeste.h"
+#include "tests/regras/RegrasTeste.h"
 #include "verification/regras/RegrasCompensacao.h"
 
 namespace korv {
@@ -17,36 +17,10 @@ constexpr const char* kNevdo2020 = "123456789015012017001008";       // dated 15
 constexpr const char* kProcesso17 = "10000000001202493";
 constexpr const char* kProcesso21 = "123456789012345678988";
 
-using Codigos = std::vector<std::string>;
+using teste::Codigos;
+using teste::Reais;
 
-Money Reais(long long r) { return Money::FromUnits(r * Money::kUnidades); }
-
-class RegrasCompensacaoTest : public ::testing::Test {
- protected:
-  RegrasCompensacaoTest() {
-    declaracao.cnpj = "11222333000181";
-    declaracao.mofg = "202403";
-    debito.grupo = "01";
-    debito.receita = "236201";
-    debito.periodicidade = "M";
-    debito.ano = "2024";
-    debito.mes = "03";
-  }
-
-  Codigos CodigosDe(const LinhaCompensacao& linha) {
-    Codigos codigos;
-    for (const auto& a : CriticaCompensacaoPIM(Db(), linha, debito, declaracao)) codigos.push_back(a.codigo);
-    return codigos;
-  }
-
-  // The rules only read reference rows: one database serves every case.
-  static Database& Db() {
-    static teste::BancoTeste banco;
-    return banco.db();
-  }
-  DeclaracaoCorrente declaracao;
-  DebitoCorrente debito;
-};
+using RegrasCompensacaoTest = teste::RegrasTeste<LinhaCompensacao, CriticaCompensacaoPIM>;
 
 TEST_F(RegrasCompensacaoTest, FindingsOfOneRow) {
   struct Caso {

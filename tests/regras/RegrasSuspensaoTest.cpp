@@ -2,15 +2,14 @@
 
 #include <functional>
 
-#include "tests/support/BancoTeste.h"
+#include "tests/regras/RegrasTeste.h"
 #include "verification/regras/RegrasSuspensao.h"
 
 namespace korv {
 namespace {
 
-using Codigos = std::vector<std::string>;
-
-Money Reais(long long r) { return Money::FromUnits(r * Money::kUnidades); }
+using teste::Codigos;
+using teste::Reais;
 
 // A judicial suspension with a deposit that breaks no rule, on an IRPJ debit
 // of March 2024 of 11.222.333/0001-81.
@@ -39,32 +38,7 @@ LinhaSuspensao SoMotivo(const char* motivo) {
   return s;
 }
 
-class RegrasSuspensaoTest : public ::testing::Test {
- protected:
-  RegrasSuspensaoTest() {
-    declaracao.cnpj = "11222333000181";
-    declaracao.mofg = "202403";
-    debito.grupo = "01";
-    debito.receita = "236201";
-    debito.periodicidade = "M";
-    debito.ano = "2024";
-    debito.mes = "03";
-  }
-
-  Codigos CodigosDe(const LinhaSuspensao& s) {
-    Codigos codigos;
-    for (const auto& a : CriticaSuspensao(Db(), s, debito, declaracao)) codigos.push_back(a.codigo);
-    return codigos;
-  }
-
-  // The rules only read reference rows: one database serves every case.
-  static Database& Db() {
-    static teste::BancoTeste banco;
-    return banco.db();
-  }
-  DeclaracaoCorrente declaracao;
-  DebitoCorrente debito;
-};
+using RegrasSuspensaoTest = teste::RegrasTeste<LinhaSuspensao, CriticaSuspensao>;
 
 TEST_F(RegrasSuspensaoTest, FindingsOfOneRow) {
   struct Caso {
