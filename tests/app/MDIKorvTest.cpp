@@ -14,6 +14,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/PastaPrograma.h"
+#include "tests/support/TelaQt.h"
 #include "ui/comum/TelaDados.h"
 
 namespace korv {
@@ -34,12 +35,7 @@ class TelaFalsa : public TelaDados {
 
 class JanelaPrincipal : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char nome[] = "teste";
-    static char* argv[] = {nome};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { teste::CriaAplicacao(); }
   void SetUp() override {
     dir = teste::PastaTemporaria("janela");
     teste::CriaPastaPrograma(dir);

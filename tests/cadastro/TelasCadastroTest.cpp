@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 
 #include "tests/cadastro/AmbienteCadastro.h"
-#include "tests/cadastro/TelaQt.h"
+#include "tests/support/TelaQt.h"
 #include "ui/cadastro/TelaDadosCadastrais.h"
 #include "ui/cadastro/TelaDadosIniciais.h"
 #include "ui/cadastro/TelaDadosResponsaveis.h"

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "tests/compensacoes/AmbienteCompensacoes.h"
+#include "tests/support/TelaQt.h"
 #include "ui/creditos/CompensacaoComDarfTela.h"
 #include "ui/creditos/CompensacaoSemDarfTela.h"
 #include "ui/creditos/CompensacaoTela.h"
@@ -25,34 +26,16 @@ namespace {
 
 using teste::V;
 
-void Processa() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-template <class T>
-T* Filho(QWidget& tela, const char* nome) {
-  auto* w = tela.findChild<T*>(QString::fromUtf8(nome));
-  EXPECT_NE(w, nullptr) << nome;
-  return w;
-}
-
-QString NomeDoFoco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+using teste::Filho;
+using teste::NomeDoFoco;
+using teste::Processa;
 
 class TelasCompensacoes : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char nome[] = "teste";
-    static char* argv[] = {nome};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { teste::CriaAplicacao(); }
 
   void Mostra(QWidget& tela) {
-    tela.resize(1100, 700);
-    tela.show();
-    tela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    tela.setFocus();
+    teste::MostraAtiva(tela, {1100, 700});
     Processa();
   }
   // A choice in a list, as the user makes it.

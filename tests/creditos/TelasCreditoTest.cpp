@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "tests/creditos/AmbienteCreditos.h"
+#include "tests/support/TelaQt.h"
 #include "ui/creditos/TelaDeducao.h"
 #include "ui/creditos/TelaPagamento.h"
 
@@ -20,38 +21,19 @@ namespace {
 using Codigos = std::vector<std::string>;
 using teste::V;
 
-void CriaAplicacao() {
-  static int argc = 1;
-  static char nome[] = "teste";
-  static char* argv[] = {nome};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
-void Processa() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-template <class T>
-T* Filho(QWidget& tela, const char* nome) {
-  auto* w = tela.findChild<T*>(QString::fromUtf8(nome));
-  EXPECT_NE(w, nullptr) << nome;
-  return w;
-}
+using teste::Filho;
+using teste::NomeDoFoco;
+using teste::Processa;
 
 QWidget* Foco() { return QApplication::focusWidget(); }
-QString NomeDoFoco() { return Foco() ? Foco()->objectName() : QString(); }
 
 class TelasCredito : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { CriaAplicacao(); }
+  static void SetUpTestSuite() { teste::CriaAplicacao(); }
   TelasCredito() { amb.criaDeclaracao("201403"); }
 
   void mostra(QWidget& tela) {
-    tela.resize(1000, 650);
-    tela.show();
-    tela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    tela.setFocus();
+    teste::MostraAtiva(tela, {1000, 650});
     Processa();
   }
   // Types into the focused field, then Enter.

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "tests/debitos/AmbienteDebitos.h"
+#include "tests/support/TelaQt.h"
 #include "ui/comum/Formulario.h"
 #include "ui/debitos/TelaListaDebitos.h"
 #include "ui/debitos/TelaValorDebito.h"
@@ -20,35 +21,14 @@
 namespace korv {
 namespace {
 
-template <class T>
-T* Filho(QWidget& tela, const char* nome) {
-  auto* w = tela.findChild<T*>(QString::fromUtf8(nome));
-  EXPECT_NE(w, nullptr) << nome;
-  return w;
-}
+using teste::Filho;
+using teste::Processa;
 
-void MostraAtiva(QWidget& tela) {
-  tela.resize(1000, 700);
-  tela.show();
-  tela.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-}
-
-// Lets the focus the screen asked for arrive, and an access key's
-// animated click happen.
-void Processa(int ms = 0) {
-  if (ms) QTest::qWait(ms);
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+void MostraAtiva(QWidget& tela) { teste::Ativa(tela, {1000, 700}); }
 
 class TelasDebitos : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char nome[] = "teste";
-    static char* argv[] = {nome};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { teste::CriaAplicacao(); }
 
   teste::FakeUserInterface ui;
   teste::AmbienteDebitos amb{ui};

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/TelaQt.h"
 #include "tests/tributos/TabelaTeste.h"
 #include "ui/QtUserInterface.h"
 #include "ui/comum/Formulario.h"
@@ -25,25 +26,18 @@ QPushButton* Botao(QWidget& tela, const char* texto) {
   return nullptr;
 }
 
-void GaranteAplicacao() {
-  static int argc = 1;
-  static char nome[] = "teste";
-  static char* argv[] = {nome};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using teste::CriaAplicacao;
 
 class DialogoTabelaCodigosTest : public ::testing::Test, protected teste::Tabela {
  protected:
-  static void SetUpTestSuite() { GaranteAplicacao(); }
+  static void SetUpTestSuite() { CriaAplicacao(); }
 
   std::vector<int> ajudas;
   DialogoTabelaCodigos dialogo{banco.db(), mensagens, teste::CodigosGrupo(), [this](int c) { ajudas.push_back(c); }};
 
   template <typename T>
   T* Filho(const char* nome) {
-    auto* w = dialogo.findChild<T*>(nome);
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
+    return teste::Filho<T>(dialogo, nome);
   }
   void Abre() {
     dialogo.Abre();
@@ -166,7 +160,7 @@ TEST_F(DialogoTabelaCodigosTest, EscapeLeavesOnlyWhileBrowsing) {
 }
 
 TEST(DialogoTabelaCodigosComCaixas, ARefusedFieldKeepsTheFocusBehindARealMessageBox) {
-  GaranteAplicacao();
+  CriaAplicacao();
   teste::BancoTeste banco{teste::PreparaTabela};
   QtUserInterface ui;
   Mensagens mensagens(banco.db(), ui);
