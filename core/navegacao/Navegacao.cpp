@@ -101,15 +101,23 @@ std::vector<Pasta> MontaPastas(const Database&, const DeclaracaoCorrente& d, con
   return pastas;
 }
 
-std::string RotuloDebitoCorrente(const DebitoCorrente& debito) {
-  std::string rotulo = Apara(debito.noPa) + " / " + ApplyMask(Apara(debito.receita), kMaskRevenueCode);
-  const auto g = debito.grupo;
-  if (g == "03" || g == "09") rotulo += " / " + ApplyMask(Apara(debito.cnpjEstabelecimento), kMaskCNPJ);
-  if (g == "10") {
-    const auto& id = debito.cnpjIncorporacaoAparado;
-    rotulo += " / " + (id.size() == 14 ? ApplyMask(id, kMaskCNPJ) : id);
+std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito) {
+  const std::string raiz = declaracao.cnpj.substr(0, 8);
+  const std::string& grupo = debito.grupo;
+  if (grupo == "03" || grupo == "09") {
+    const std::string estabelecimento = Apara(debito.cnpjEstabelecimento);
+    return estabelecimento.empty() ? std::string{} : ApplyMask(raiz + estabelecimento, kMaskCNPJ);
   }
-  if (g == "13") rotulo += " / " + ApplyMask(debito.cnpjIncorporacaoAparado, kMaskCEI);
+  const std::string& id = debito.cnpjIncorporacaoAparado;
+  if (id.empty()) return {};
+  if (grupo == "10") return ApplyMask(id.size() == 6 ? raiz + id : id, kMaskCNPJ);
+  if (grupo == "13") return ApplyMask(id, kMaskCEI);
+  return {};
+}
+
+std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito) {
+  std::string rotulo = Apara(debito.noPa) + " / " + ApplyMask(Apara(debito.receita), kMaskRevenueCode);
+  if (const auto id = IdentificacaoDebitoCorrente(declaracao, debito); !id.empty()) rotulo += " / " + id;
   return rotulo;
 }
 

@@ -59,9 +59,14 @@ bool TrimestreAnteriorAplica(const DeclaracaoCorrente& d);
 // appear only when the declaration has debits of that group and kind.
 std::vector<Pasta> MontaPastas(const Database& db, const DeclaracaoCorrente& d, const ContadoresDebito& contadores);
 
+// The current debit's establishment, incorporation or CEI as titles and
+// labels show it (six digits complete the declarant's root); empty when
+// its group carries none.
+std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito);
+
 // The label of the "Débito Corrente" node: "No_Pa / 1234-56" and, for the
-// groups that carry one, " / " and the establishment, incorporation or CEI.
-std::string RotuloDebitoCorrente(const DebitoCorrente& debito);
+// groups that carry one, " / " and the identification.
+std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito);
 
 // The blocking notice (1 … 5) that replaces a node's screen, if any.
 std::optional<int> AvisoBloqueio(const No& no, TipoPasta pasta, const DeclaracaoCorrente& d,

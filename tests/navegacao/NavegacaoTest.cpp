@@ -114,17 +114,31 @@ TEST_F(NavegacaoTest, BlockingNotices) {
 }
 
 TEST_F(NavegacaoTest, CurrentDebitLabelNamesItsIdentification) {
-  DebitoCorrente d;
-  d.noPa = "1º Trimestre/2024";
-  d.receita = "220401";
-  d.grupo = "01";
-  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01");
-  d.grupo = "03";
-  d.cnpjEstabelecimento = "11222333000181";
-  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01 / 11.222.333/0001-81");
-  d.grupo = "13";
-  d.cnpjIncorporacaoAparado = "123456789012";
-  EXPECT_EQ(RotuloDebitoCorrente(d), "1º Trimestre/2024 / 2204-01 / 12.345.67890/12");
+  auto declaracao = Declaracao("202403");
+  declaracao.cnpj = "11222333000181";
+  struct Caso {
+    const char* grupo;
+    const char* estabelecimento;
+    const char* incorporacao;
+    const char* rotulo;
+  };
+  for (const auto& c : {
+           Caso{"01", "", "", "1º Trimestre/2024 / 2204-01"},
+           // The establishment is stored as the six digits after the declarant's root.
+           Caso{"03", "000262", "", "1º Trimestre/2024 / 2204-01 / 11.222.333/0002-62"},
+           Caso{"09", "000181", "", "1º Trimestre/2024 / 2204-01 / 11.222.333/0001-81"},
+           Caso{"10", "", "000262", "1º Trimestre/2024 / 2204-01 / 11.222.333/0002-62"},
+           Caso{"10", "", "11444777000161", "1º Trimestre/2024 / 2204-01 / 11.444.777/0001-61"},
+           Caso{"13", "", "123456789012", "1º Trimestre/2024 / 2204-01 / 12.345.67890/12"},
+       }) {
+    DebitoCorrente d;
+    d.noPa = "1º Trimestre/2024";
+    d.receita = "220401";
+    d.grupo = c.grupo;
+    d.cnpjEstabelecimento = c.estabelecimento;
+    d.cnpjIncorporacaoAparado = c.incorporacao;
+    EXPECT_EQ(RotuloDebitoCorrente(declaracao, d), c.rotulo) << c.grupo;
+  }
 }
 
 TEST(Disponibilidade, CommandsFollowTheSituation) {
