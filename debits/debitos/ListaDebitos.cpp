@@ -148,8 +148,9 @@ std::string ListaDebitos::identificacao() const {
   if (incluindo_) return identificacao_;
   const auto* row = linhaCorrente();
   if (!row || grupo_.identificacao == IdentificacaoDebito::Nenhuma) return {};
-  return grupo_.identificacao == IdentificacaoDebito::Estabelecimento ? row->trimmed("Nu_CNPJ_Estabelecimento")
-                                                                       : row->trimmed("Nu_CNPJ_Incorporacao");
+  if (grupo_.identificacao == IdentificacaoDebito::Estabelecimento) return row->trimmed("Nu_CNPJ_Estabelecimento");
+  // An incorporation stored as six digits is the declarant's: shown whole.
+  return CnpjCompleto(row->trimmed("Nu_CNPJ_Incorporacao"), estado_.correntes.declaracao.cnpj);
 }
 
 std::string ListaDebitos::prefixoIdentificacao() const {

@@ -184,6 +184,18 @@ TEST_F(ListaDebitosTest, LeavingTheIdentificationChecksItAndPutsTheAcceptedValue
   EXPECT_EQ(lista.tomaFocoPedido(), Campo::Identificacao);
 }
 
+TEST_F(ListaDebitosTest, AnIncorporationOfTheDeclarantIsStoredShortAndShownWhole) {
+  amb.criaDeclaracao("201403");
+  ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "10");
+  lista.inclui();
+  lista.escolheReceita("409501");
+  lista.editaIdentificacao("11222333000262");
+  ASSERT_TRUE(lista.saiIdentificacao());
+  ASSERT_TRUE(lista.confirma()) << ::testing::PrintToString(amb.codigos());
+  EXPECT_EQ(amb.db().first("SELECT Nu_CNPJ_Incorporacao FROM DEBITO")->trimmed("Nu_CNPJ_Incorporacao"), "000262");
+  EXPECT_EQ(lista.identificacao(), "11222333000262");
+}
+
 TEST_F(ListaDebitosTest, TheIdentificationFollowsTheCode) {
   amb.criaDeclaracao("201403");
   ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "10");
