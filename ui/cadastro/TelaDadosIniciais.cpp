@@ -96,6 +96,9 @@ QComboBox* TelaDadosIniciais::lista(Campo campo, const char* nome) {
   auto* l = new QComboBox(conteudo());
   l->setObjectName(nome);
   l->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Long options are cut in the field (the list shows them whole) so that
+  // the screen fits a common display without scrolling sideways.
+  l->setMaximumWidth(l->fontMetrics().averageCharWidth() * 70);
   listas_[campo] = l;
   connect(l, &QComboBox::activated, this, [this, campo, l](int i) {
     const auto codigo = l->itemData(i).toString().toStdString();
