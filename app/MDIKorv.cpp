@@ -351,7 +351,8 @@ void MDIKorv::atualizaNavegacao() {
   navegacao_->mostra(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
   navegacao_->seleciona(pasta, no, Q(estado.correntes.debito.grupo));
   const auto& debito = estado.correntes.debito;
-  if (debito.id != 0) navegacao_->rotulaDebitoCorrente(Q(debito.grupo), Q(RotuloDebitoCorrente(estado.correntes.declaracao, debito)));
+  if (debito.id != 0)
+    navegacao_->rotulaDebitoCorrente(Q(debito.grupo), Q(RotuloDebitoCorrente(estado.correntes.declaracao, debito)));
   mostraIdentificacao();
   aplicaDisponibilidade();
 }
@@ -388,7 +389,8 @@ void MDIKorv::trocaGrupo(const std::string& grupo, const std::string& tipo) {
   if (primeiro) correntes.debito.carrega(*primeiro);
   correntes.debito.grupo = grupo;
   correntes.debito.tipo = tipo;
-  if (primeiro) navegacao_->rotulaDebitoCorrente(Q(grupo), Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
+  if (primeiro)
+    navegacao_->rotulaDebitoCorrente(Q(grupo), Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
 }
 
 void MDIKorv::mostraAviso(int aviso, const No& no) {

@@ -5,6 +5,7 @@
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
 #include "core/consultas/Consultas.h"
+#include "core/declaracao/IdentificacaoExibida.h"
 #include "core/mensagens/Mensagens.h"
 
 namespace korv {
@@ -102,17 +103,7 @@ std::vector<Pasta> MontaPastas(const Database&, const DeclaracaoCorrente& d, con
 }
 
 std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito) {
-  const std::string raiz = declaracao.cnpj.substr(0, 8);
-  const std::string& grupo = debito.grupo;
-  if (grupo == "03" || grupo == "09") {
-    const std::string estabelecimento = Apara(debito.cnpjEstabelecimento);
-    return estabelecimento.empty() ? std::string{} : ApplyMask(raiz + estabelecimento, kMaskCNPJ);
-  }
-  const std::string& id = debito.cnpjIncorporacaoAparado;
-  if (id.empty()) return {};
-  if (grupo == "10") return ApplyMask(id.size() == 6 ? raiz + id : id, kMaskCNPJ);
-  if (grupo == "13") return ApplyMask(id, kMaskCEI);
-  return {};
+  return IdentificacaoExibida(debito.grupo, debito.cnpjEstabelecimento, debito.cnpjIncorporacaoAparado, declaracao.cnpj);
 }
 
 std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito) {

@@ -59,9 +59,7 @@ bool TrimestreAnteriorAplica(const DeclaracaoCorrente& d);
 // appear only when the declaration has debits of that group and kind.
 std::vector<Pasta> MontaPastas(const Database& db, const DeclaracaoCorrente& d, const ContadoresDebito& contadores);
 
-// The current debit's establishment, incorporation or CEI as titles and
-// labels show it (six digits complete the declarant's root); empty when
-// its group carries none.
+// The current debit's establishment, incorporation or CEI, as shown.
 std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito);
 
 // The label of the "Débito Corrente" node: "No_Pa / 1234-56" and, for the

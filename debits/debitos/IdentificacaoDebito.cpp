@@ -1,7 +1,6 @@
 #include "debits/debitos/IdentificacaoDebito.h"
 
 #include "core/base/Utf8.h"
-#include "core/base/texto/Mascaras.h"
 #include "verification/validadores/Identificadores.h"
 
 namespace korv {
@@ -11,11 +10,6 @@ namespace {
 std::string Raiz(std::string_view cnpj) { return std::string(cnpj.substr(0, 8)); }
 
 }  // namespace
-
-std::string CnpjCompleto(std::string_view valor, std::string_view cnpjDeclarante) {
-  const auto v = Apara(valor);
-  return v.size() == 6 ? Raiz(cnpjDeclarante) + v : v;
-}
 
 std::string ConfereIdentificacao(IdentificacaoDebito tipo, std::string_view valor, std::string_view cnpjDeclarante,
                                  bool brancoAceito) {
@@ -43,19 +37,6 @@ std::string IdentificacaoGravada(IdentificacaoDebito tipo, std::string_view debi
   const auto completo = CnpjCompleto(v, cnpjDeclarante);
   if (debitoScp == "2" && completo.substr(0, 8) == Raiz(cnpjDeclarante)) return completo.substr(8);
   return completo;
-}
-
-std::string IdentificacaoMostrada(IdentificacaoDebito tipo, std::string_view gravada,
-                                  std::string_view cnpjDeclarante) {
-  const auto v = Apara(gravada);
-  if (v.empty()) return {};
-  switch (tipo) {
-    case IdentificacaoDebito::Estabelecimento:
-    case IdentificacaoDebito::Incorporacao: return ApplyMask(CnpjCompleto(v, cnpjDeclarante), kMaskCNPJ);
-    case IdentificacaoDebito::Cei: return ApplyMask(v, kMaskCEI);
-    case IdentificacaoDebito::Nenhuma: break;
-  }
-  return v;
 }
 
 }  // namespace korv

@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/declaracao/IdentificacaoExibida.h"
 #include "debits/debitos/GruposDebito.h"
 
 namespace korv {
-
-// A value of six digits completes the declarant's eight-digit root; any
-// other value is taken as it is.
-std::string CnpjCompleto(std::string_view valor, std::string_view cnpjDeclarante);
 
 // The message code of the first check the value fails, empty when it
 // passes. A blank value fails with "001290" (establishment, incorporation)
@@ -24,10 +21,5 @@ std::string ConfereIdentificacao(IdentificacaoDebito tipo, std::string_view valo
 // another); the CEI's twelve digits.
 std::string IdentificacaoGravada(IdentificacaoDebito tipo, std::string_view debitoScp, std::string_view valor,
                                  std::string_view cnpjDeclarante);
-
-// A stored identification as the lists show it: establishment and
-// incorporation as a full masked CNPJ, the CEI with its mask.
-std::string IdentificacaoMostrada(IdentificacaoDebito tipo, std::string_view gravada,
-                                  std::string_view cnpjDeclarante);
 
 }  // namespace korv

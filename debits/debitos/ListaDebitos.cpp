@@ -58,10 +58,9 @@ void ListaDebitos::carregaLinhas() {
   rows_ = DebitosDoGrupo(db_, declaracao.id, grupo_.grupo);
   linhas_.clear();
   for (const auto& r : rows_) {
-    const auto gravada = grupo_.identificacao == IdentificacaoDebito::Estabelecimento
-                             ? r.text("Nu_CNPJ_Estabelecimento")
-                             : r.text("Nu_CNPJ_Incorporacao");
-    linhas_.push_back({r.integer("Id_Debito"), IdentificacaoMostrada(grupo_.identificacao, gravada, declaracao.cnpj),
+    const auto identificacao = IdentificacaoExibida(grupo_.grupo, r.text("Nu_CNPJ_Estabelecimento"),
+                                                    r.text("Nu_CNPJ_Incorporacao"), declaracao.cnpj);
+    linhas_.push_back({r.integer("Id_Debito"), identificacao,
                        ApplyMask(r.trimmed("Co_Receita"), kMaskRevenueCode), r.trimmed("No_Pa"), ValoresDe(r)});
   }
   if (atual_ && *atual_ >= rows_.size()) atual_.reset();

@@ -159,12 +159,10 @@ TEST(Identificacao, ChecksAndStoredForm) {
 }
 
 TEST(Identificacao, ShownMasked) {
-  EXPECT_EQ(IdentificacaoMostrada(IdentificacaoDebito::Estabelecimento, "000262", "11222333000181"),
-            "11.222.333/0002-62");
-  EXPECT_EQ(IdentificacaoMostrada(IdentificacaoDebito::Incorporacao, "44555666000262", "11222333000181"),
-            "44.555.666/0002-62");
-  EXPECT_EQ(IdentificacaoMostrada(IdentificacaoDebito::Cei, "123456789089", "11222333000181"), "12.345.67890/89");
-  EXPECT_EQ(IdentificacaoMostrada(IdentificacaoDebito::Incorporacao, "", "11222333000181"), "");
+  EXPECT_EQ(IdentificacaoExibida("03", "000262", "", "11222333000181"), "11.222.333/0002-62");
+  EXPECT_EQ(IdentificacaoExibida("10", "", "44555666000262", "11222333000181"), "44.555.666/0002-62");
+  EXPECT_EQ(IdentificacaoExibida("13", "", "123456789089", "11222333000181"), "12.345.67890/89");
+  EXPECT_EQ(IdentificacaoExibida("10", "", "", "11222333000181"), "");
 }
 
 }  // namespace
