@@ -22,7 +22,7 @@
 #include "core/base/texto/Mascaras.h"
 #include "core/consultas/Consultas.h"
 #include "core/inicio/Inicializacao.h"
-#include "core/declaracao/Declaracoes.h"
+#include "declarations/declaracao/Declaracoes.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/TelaDados.h"
 #include "ui/declaracao/DialogosDeclaracao.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/base/Money.h"
-#include "verification/validadores/Identificadores.h"
+#include "core/validadores/Identificadores.h"
 
 namespace {
 

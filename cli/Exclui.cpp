@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/PastaPrograma.h"
-#include "core/declaracao/Declaracoes.h"
+#include "declarations/declaracao/Declaracoes.h"
 
 namespace korv {
 

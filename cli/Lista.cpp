@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/PastaPrograma.h"
-#include "core/declaracao/ListaDeclaracoes.h"
+#include "declarations/declaracao/ListaDeclaracoes.h"
 
 namespace korv {
 

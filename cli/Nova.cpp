@@ -4,7 +4,7 @@
 
 #include "cli/InterfaceLote.h"
 #include "cli/PastaPrograma.h"
-#include "core/declaracao/NovaDeclaracao.h"
+#include "declarations/declaracao/NovaDeclaracao.h"
 
 namespace korv {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <ostream>
 
-#include "verification/validadores/CodigoReceita.h"
-#include "verification/validadores/Datas.h"
-#include "verification/validadores/Documentos.h"
-#include "verification/validadores/Identificadores.h"
-#include "verification/validadores/Processos.h"
+#include "core/validadores/CodigoReceita.h"
+#include "core/validadores/Datas.h"
+#include "core/validadores/Documentos.h"
+#include "core/validadores/Identificadores.h"
+#include "core/validadores/Processos.h"
 
 namespace korv {
 

@@ -19,19 +19,20 @@ int Numero(std::string_view texto) {
   return std::stoi(t);
 }
 
-}  // namespace
-
-std::string RetornaCampoBruto(const Database& db, std::string_view tabela, std::string_view condicao,
-                              const Params& valores, std::string_view coluna) {
-  const auto sql = "SELECT " + QuotedIdentifier(coluna) + " FROM " + QuotedIdentifier(tabela) + " WHERE " +
-                   std::string(condicao) + " LIMIT 1";
-  const auto row = db.first(sql, valores);
-  return row ? row->text(coluna) : std::string{};
+// By month code ("03") or month name ("Março").
+std::string TrimestreDoMes(const Database& db, std::string_view mes) {
+  return Primeiro(db, "SELECT In_Trimestre FROM CB_PAMES WHERE In_Mes = ? OR No_NoMes = ?", {mes, mes},
+                  "In_Trimestre");
 }
+
+}  // namespace
 
 std::string RetornaCampo(const Database& db, std::string_view tabela, std::string_view condicao,
                          const Params& valores, std::string_view coluna) {
-  return Apara(RetornaCampoBruto(db, tabela, condicao, valores, coluna));
+  const auto sql = "SELECT " + QuotedIdentifier(coluna) + " FROM " + QuotedIdentifier(tabela) + " WHERE " +
+                   std::string(condicao) + " LIMIT 1";
+  const auto row = db.first(sql, valores);
+  return row ? row->trimmed(coluna) : std::string{};
 }
 
 std::string NomeFormaTributacao(const Database& db, std::string_view codigo) {
@@ -41,15 +42,6 @@ std::string NomeFormaTributacao(const Database& db, std::string_view codigo) {
 
 std::string NomeOrigemCredito(const Database& db, std::string_view codigo) {
   return Primeiro(db, "SELECT No_Origem FROM CB_ORIGEM_CREDITO WHERE In_Origem = ?", {codigo}, "No_Origem");
-}
-
-std::string PeriodicidadeReceita(const Database& db, std::string_view coReceita) {
-  return Primeiro(db, "SELECT In_Periodicidade FROM TRIBUTO WHERE Co_Receita = ?", {coReceita}, "In_Periodicidade");
-}
-
-std::string TrimestreDoMes(const Database& db, std::string_view mes) {
-  return Primeiro(db, "SELECT In_Trimestre FROM CB_PAMES WHERE In_Mes = ? OR No_NoMes = ?", {mes, mes},
-                  "In_Trimestre");
 }
 
 std::string NomePasta(const Database& db, std::string_view numero) {

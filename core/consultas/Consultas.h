@@ -13,15 +13,9 @@ namespace korv {
 // `condicao` (program text with "?" for each bound value); empty when none.
 std::string RetornaCampo(const Database& db, std::string_view tabela, std::string_view condicao,
                          const Params& valores, std::string_view coluna);
-// The same, untrimmed.
-std::string RetornaCampoBruto(const Database& db, std::string_view tabela, std::string_view condicao,
-                              const Params& valores, std::string_view coluna);
 
 std::string NomeFormaTributacao(const Database& db, std::string_view codigo);
 std::string NomeOrigemCredito(const Database& db, std::string_view codigo);
-std::string PeriodicidadeReceita(const Database& db, std::string_view coReceita);
-// By month code ("03") or month name ("Março").
-std::string TrimestreDoMes(const Database& db, std::string_view mes);
 std::string NomePasta(const Database& db, std::string_view numero);
 std::string NomeFichaImpressao(const Database& db, std::string_view numero);
 // Codes outside "01" … "12" are looked up as "07".

@@ -52,10 +52,6 @@ std::vector<Row> ListaReceitasGrupo(const Database& db, std::string_view grupo) 
   return db.query("SELECT * FROM TRIBUTO WHERE In_Grupo_Tributo = ? ORDER BY Co_Receita", {grupo});
 }
 
-std::vector<Row> ListaPorDebito(const Database& db, std::string_view tabela, std::int64_t idDebito) {
-  return db.query(From(tabela) + " WHERE Id_Debito = ?", {idDebito});
-}
-
 std::vector<Row> ListaPorDeclaracao(const Database& db, std::string_view tabela, std::int64_t idDeclaracao) {
   return db.query(From(tabela) + " WHERE Id_Declaracao = ?", {idDeclaracao});
 }

@@ -22,8 +22,6 @@ std::vector<Row> CarregaLista(const Database& db, std::string_view tabela, std::
 // in In_Ordem).
 std::vector<Row> ListaTiposProcesso(const Database& db, int tipoLista);
 std::vector<Row> ListaReceitasGrupo(const Database& db, std::string_view grupo);
-// Rows of a credit table (or QUOTA) owned by a debit.
-std::vector<Row> ListaPorDebito(const Database& db, std::string_view tabela, std::int64_t idDebito);
 // The declaration's row in DECLARACAO or REPRESENTANTE_RESPONSAVEL.
 std::vector<Row> ListaPorDeclaracao(const Database& db, std::string_view tabela, std::int64_t idDeclaracao);
 

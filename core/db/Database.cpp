@@ -13,12 +13,6 @@ namespace korv {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 template <typename F>
 auto Guard(F&& f) -> decltype(f()) {
   try {
@@ -197,6 +191,12 @@ std::string QuotedIdentifier(std::string_view name) {
   });
   if (!plain) throw ErroBanco(SQLITE_ERROR, "nome de tabela ou coluna inválido: " + std::string(name));
   return "\"" + std::string(name) + "\"";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace korv

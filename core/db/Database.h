@@ -142,4 +142,7 @@ class Transaction {
 // is not a plain identifier.
 std::string QuotedIdentifier(std::string_view name);
 
+// Table and column names compare without regard to (ASCII) case.
+bool SameName(std::string_view a, std::string_view b);
+
 }  // namespace korv

@@ -1,6 +1,5 @@
 #include "core/estado/EstadoPrograma.h"
 
-#include <fmt/format.h>
 
 namespace korv {
 
@@ -42,17 +41,6 @@ void CarregaCaches(EstadoPrograma& estado, const Database& db) {
 
 int ContaDeclaracoes(const Database& db) {
   return static_cast<int>(db.first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"));
-}
-
-int ContaQuotas(const Database& db, std::int64_t idDebito) {
-  return static_cast<int>(db.first("SELECT COUNT(*) AS n FROM QUOTA WHERE Id_Debito = ?", {idDebito})->integer("n"));
-}
-
-int ContaDebitos(const Database& db, std::int64_t idDeclaracao, int grupo, char tipo) {
-  return static_cast<int>(
-      db.first("SELECT COUNT(*) AS n FROM DEBITO WHERE Id_Declaracao = ? AND In_Grupo_Tributo = ? AND In_Tipo = ?",
-               {idDeclaracao, fmt::format("{:02d}", grupo), std::string(1, tipo)})
-          ->integer("n"));
 }
 
 void AtualizaContadores(EstadoPrograma& estado, const Database& db) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 
 namespace korv {
 
@@ -57,8 +57,6 @@ void CarregaCaches(EstadoPrograma& estado, const Database& db);
 
 // The count operations.
 int ContaDeclaracoes(const Database& db);
-int ContaQuotas(const Database& db, std::int64_t idDebito);
-int ContaDebitos(const Database& db, std::int64_t idDeclaracao, int grupo, char tipo);
 void AtualizaContadores(EstadoPrograma& estado, const Database& db);
 
 }  // namespace korv

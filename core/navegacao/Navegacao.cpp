@@ -5,7 +5,7 @@
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
 #include "core/consultas/Consultas.h"
-#include "core/declaracao/IdentificacaoExibida.h"
+#include "core/estado/IdentificacaoExibida.h"
 #include "core/mensagens/Mensagens.h"
 
 namespace korv {

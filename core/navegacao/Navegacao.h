@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/estado/EstadoPrograma.h"
 
 namespace korv {

@@ -2,8 +2,8 @@
 
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
-#include "verification/criticas/NumerosProcesso.h"
-#include "verification/validadores/Processos.h"
+#include "core/criticas/NumerosProcesso.h"
+#include "core/validadores/Processos.h"
 
 namespace korv {
 

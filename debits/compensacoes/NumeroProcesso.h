@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/mensagens/Mensagens.h"
-#include "verification/criticas/CriticasTela.h"
+#include "core/criticas/CriticasTela.h"
 
 namespace korv {
 

@@ -7,8 +7,8 @@
 #include "debits/creditos/ParteCredito.h"
 #include "debits/creditos/TituloCredito.h"
 #include "debits/creditos/TotaisCredito.h"
-#include "verification/criticas/CriticasTela.h"
-#include "verification/criticas/NumerosProcesso.h"
+#include "core/criticas/CriticasTela.h"
+#include "core/criticas/NumerosProcesso.h"
 
 namespace korv {
 

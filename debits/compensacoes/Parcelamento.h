@@ -14,7 +14,7 @@
 #include "core/base/Money.h"
 #include "core/consultas/ListasReferencia.h"
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/mensagens/Mensagens.h"
 #include "core/navegacao/Navegacao.h"
 

@@ -1,7 +1,7 @@
 #include "debits/compensacoes/ParteCompensacaoComDarf.h"
 
 #include "debits/creditos/CriticaRegistro.h"
-#include "verification/regras/RegrasCompensacao.h"
+#include "core/regras/RegrasCompensacao.h"
 
 namespace korv {
 

@@ -8,8 +8,8 @@
 #include "debits/creditos/ColunasDerivadas.h"
 #include "debits/creditos/CriticaRegistro.h"
 #include "debits/creditos/TituloCredito.h"
-#include "verification/criticas/Consultas.h"
-#include "verification/regras/RegrasSuspensao.h"
+#include "core/criticas/Consultas.h"
+#include "core/regras/RegrasSuspensao.h"
 
 namespace korv {
 
@@ -49,26 +49,6 @@ const std::vector<CodigosDoCampo>& Mapa() {
       {ParteSuspensao::Vencimento, {"001610", "001675"}},
   };
   return mapa;
-}
-
-LinhaSuspensao Linha(const RegistroCredito& r) {
-  LinhaSuspensao s;
-  s.valor = r.valor("Va_Suspenso_Debito");
-  s.motivo = Apara(r.texto(kMotivo));
-  s.comDeposito = r.marca(kComDeposito);
-  s.processo = Apara(r.texto(kProcesso));
-  s.vara = Apara(r.texto("Nu_Vara"));
-  s.municipio = Apara(r.texto("No_Municipio"));
-  s.uf = Apara(r.texto("Co_UF"));
-  s.deposito = Apara(r.texto("Co_Identificacao_Deposito"));
-  s.periodo = Apara(r.texto("Da_Periodo_Apuracao"));
-  s.depositante = Apara(r.texto("Nu_CNPJ"));
-  s.receita = Apara(r.texto("Co_Receita"));
-  s.vencimento = Apara(r.texto("Da_Vencimento"));
-  s.principal = r.valor("Va_Principal");
-  s.multa = r.valor("Va_Multa");
-  s.juros = r.valor("Va_Juros");
-  return s;
 }
 
 }  // namespace
@@ -228,7 +208,7 @@ std::optional<std::size_t> ParteSuspensao::critica(const RegistroCredito& regist
   RegistroCredito gravado = registro;
   derivadas(gravado);
   const auto achados =
-      CriticaSuspensao(ambiente_.db, Linha(gravado), ambiente_.correntes.debito, ambiente_.correntes.declaracao);
+      CriticaSuspensao(ambiente_.db, LinhaSuspensao::Le(gravado), ambiente_.correntes.debito, ambiente_.correntes.declaracao);
   if (const Achado* erro = MostraPrimeiroErro(ambiente_.mensagens, achados)) return CampoDoCodigo(erro->codigo);
   return std::nullopt;
 }

@@ -4,7 +4,7 @@
 // shown; warnings do not block (the screen told them when their field was
 // left).
 #include "core/mensagens/Mensagens.h"
-#include "verification/regras/Achado.h"
+#include "core/regras/Achado.h"
 
 namespace korv {
 

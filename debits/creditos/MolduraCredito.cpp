@@ -11,12 +11,6 @@ namespace korv {
 
 namespace {
 
-bool MesmoNome(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 const RegistroCredito kVazio;
 
 }  // namespace
@@ -192,7 +186,7 @@ void MolduraCredito::grava() {
   std::vector<std::string> colunas;
   Params valores;
   for (const auto& [nome, valor] : registro.parametros()) {
-    if (MesmoNome(nome, "In_Seq_Reg") || MesmoNome(nome, "Id_Debito") || MesmoNome(nome, "Id_Quota")) continue;
+    if (SameName(nome, "In_Seq_Reg") || SameName(nome, "Id_Debito") || SameName(nome, "Id_Quota")) continue;
     colunas.push_back(QuotedIdentifier(nome));
     valores.push_back(valor);
   }

@@ -17,7 +17,7 @@
 
 #include "core/base/Money.h"
 #include "debits/creditos/ParteCredito.h"
-#include "debits/creditos/RegistroCredito.h"
+#include "core/regras/RegistroCredito.h"
 #include "debits/creditos/TotaisCredito.h"
 
 namespace korv {

@@ -11,12 +11,12 @@
 
 #include "core/consultas/ListasReferencia.h"
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/mensagens/Mensagens.h"
 #include "core/navegacao/Navegacao.h"
 #include "debits/TiposCredito.h"
-#include "debits/creditos/RegistroCredito.h"
-#include "verification/criticas/CriticasTela.h"
+#include "core/regras/RegistroCredito.h"
+#include "core/criticas/CriticasTela.h"
 
 namespace korv {
 

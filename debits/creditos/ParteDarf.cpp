@@ -56,19 +56,7 @@ ParteDarf::ParteDarf(const AmbienteCredito& ambiente, const char* colunaValor, c
   };
 }
 
-LinhaDarf ParteDarf::linha(const RegistroCredito& r) const {
-  LinhaDarf d;
-  d.periodo = Apara(r.texto("Da_Periodo_Apuracao"));
-  d.cnpj = Apara(r.texto("Nu_CNPJ_DARF"));
-  d.receita = Apara(r.texto("Co_Receita"));
-  d.vencimento = Apara(r.texto("Da_Vencimento"));
-  d.referencia = Apara(r.texto("Nu_Referencia"));
-  d.principal = r.valor("Va_Principal");
-  d.multa = r.valor("Va_Multa");
-  d.juros = r.valor("Va_Juros");
-  d.valor = r.valor(colunaValor_);
-  return d;
-}
+LinhaDarf ParteDarf::linha(const RegistroCredito& r) const { return LinhaDarf::Le(r, colunaValor_); }
 
 std::size_t ParteDarf::CampoDoCodigo(std::string_view codigo) {
   for (const auto& [campo, codigos] : Mapa())

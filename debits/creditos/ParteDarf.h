@@ -8,8 +8,8 @@
 
 #include "core/base/Money.h"
 #include "debits/creditos/ParteCredito.h"
-#include "verification/regras/Achado.h"
-#include "verification/regras/RegrasDarf.h"
+#include "core/regras/Achado.h"
+#include "core/regras/RegrasDarf.h"
 
 namespace korv {
 

@@ -1,8 +1,8 @@
 #include "debits/creditos/ParteDeducao.h"
 
 #include "core/base/Utf8.h"
-#include "verification/regras/RegrasDeducao.h"
-#include "verification/validadores/Identificadores.h"
+#include "core/regras/RegrasDeducao.h"
+#include "core/validadores/Identificadores.h"
 
 namespace korv {
 

@@ -2,8 +2,8 @@
 
 #include "core/base/Utf8.h"
 #include "debits/creditos/ColunasDerivadas.h"
-#include "verification/regras/RegrasPagamento.h"
-#include "verification/validadores/Identificadores.h"
+#include "core/regras/RegrasPagamento.h"
+#include "core/validadores/Identificadores.h"
 
 namespace korv {
 

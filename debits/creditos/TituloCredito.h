@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/navegacao/Navegacao.h"
 
 namespace korv {

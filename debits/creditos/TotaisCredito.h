@@ -9,7 +9,7 @@
 
 #include "core/base/Money.h"
 #include "core/db/Database.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/navegacao/Navegacao.h"
 #include "debits/TiposCredito.h"
 

@@ -1,7 +1,7 @@
 #include "debits/debitos/IdentificacaoDebito.h"
 
 #include "core/base/Utf8.h"
-#include "verification/validadores/Identificadores.h"
+#include "core/validadores/Identificadores.h"
 
 namespace korv {
 

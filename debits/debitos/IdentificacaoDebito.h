@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/declaracao/IdentificacaoExibida.h"
+#include "core/estado/IdentificacaoExibida.h"
 #include "debits/debitos/GruposDebito.h"
 
 namespace korv {

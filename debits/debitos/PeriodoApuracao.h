@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/consultas/ListasReferencia.h"
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "debits/debitos/TabelasPeriodo.h"
 
 namespace korv {

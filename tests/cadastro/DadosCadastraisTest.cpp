@@ -1,4 +1,4 @@
-#include "core/cadastro/DadosCadastrais.h"
+#include "declarations/cadastro/DadosCadastrais.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/cadastro/DadosIniciais.h"
+#include "declarations/cadastro/DadosIniciais.h"
 
 #include <gtest/gtest.h>
 

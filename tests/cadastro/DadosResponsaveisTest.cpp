@@ -1,4 +1,4 @@
-#include "core/cadastro/DadosResponsaveis.h"
+#include "declarations/cadastro/DadosResponsaveis.h"
 
 #include <gtest/gtest.h>
 

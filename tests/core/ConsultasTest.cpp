@@ -62,8 +62,6 @@ TEST_F(ConsultasTest, MonthAndQuarterTexts) {
   EXPECT_EQ(FormataMesAno(db, "201408", true), "AGOSTO 2014");
   EXPECT_EQ(FormataMesAno(db, "201403", false), "MAR 2014");
   EXPECT_EQ(FormataMesAno(db, "201413", true), " 2014");
-  EXPECT_EQ(TrimestreDoMes(db, "Agosto"), "3");
-  EXPECT_EQ(TrimestreDoMes(db, "08"), "3");
   EXPECT_EQ(MesAposProximoTrimestre(db, "202502"), "Junho");
   EXPECT_EQ(MesAposProximoTrimestre(db, "202511"), "Março do próximo ano");
 }

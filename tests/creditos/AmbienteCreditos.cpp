@@ -1,6 +1,6 @@
 #include "tests/creditos/AmbienteCreditos.h"
 
-#include "verification/validadores/Digito11.h"
+#include "core/validadores/Digito11.h"
 
 namespace korv::teste {
 

@@ -5,7 +5,7 @@
 
 #include "tests/creditos/AmbienteCreditos.h"
 #include "tests/support/Achados.h"
-#include "verification/regras/RegrasPagamento.h"
+#include "core/regras/RegrasPagamento.h"
 
 namespace korv::teste {
 

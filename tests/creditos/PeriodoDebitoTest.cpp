@@ -1,7 +1,7 @@
 // The days a credit's period may fall on for each periodicity of a debit.
 #include <gtest/gtest.h>
 
-#include "verification/regras/PeriodoDebito.h"
+#include "core/regras/PeriodoDebito.h"
 
 namespace korv {
 namespace {

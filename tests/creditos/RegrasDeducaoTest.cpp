@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/creditos/CasoDarf.h"
-#include "verification/regras/RegrasDeducao.h"
+#include "core/regras/RegrasDeducao.h"
 
 namespace korv {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/creditos/CasoDarf.h"
-#include "verification/regras/RegrasPagamento.h"
+#include "core/regras/RegrasPagamento.h"
 
 namespace korv {
 namespace {

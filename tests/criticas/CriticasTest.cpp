@@ -2,8 +2,8 @@
 
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
-#include "verification/criticas/Consultas.h"
-#include "verification/criticas/CriticasTela.h"
+#include "core/criticas/Consultas.h"
+#include "core/criticas/CriticasTela.h"
 
 namespace korv {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verification/criticas/NumerosProcesso.h"
+#include "core/criticas/NumerosProcesso.h"
 
 namespace korv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/base/Utf8.h"
 #include "tests/support/BancoTeste.h"
-#include "verification/validadores/CodigoReceita.h"
+#include "core/validadores/CodigoReceita.h"
 
 namespace korv {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "core/mensagens/Mensagens.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "core/declaracao/CriaNovaDeclaracao.h"
-#include "core/declaracao/Declaracoes.h"
+#include "declarations/declaracao/CriaNovaDeclaracao.h"
+#include "declarations/declaracao/Declaracoes.h"
 #include "tests/declaracao/AmbienteDeclaracoes.h"
 
 namespace korv {

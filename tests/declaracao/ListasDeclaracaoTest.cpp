@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/declaracao/AbrirDeclaracao.h"
-#include "core/declaracao/ExcluirDeclaracao.h"
+#include "declarations/declaracao/AbrirDeclaracao.h"
+#include "declarations/declaracao/ExcluirDeclaracao.h"
 #include "tests/declaracao/AmbienteDeclaracoes.h"
 
 namespace korv {

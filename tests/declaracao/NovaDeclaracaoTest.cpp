@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/declaracao/CriaNovaDeclaracao.h"
-#include "core/declaracao/NovaDeclaracao.h"
+#include "declarations/declaracao/CriaNovaDeclaracao.h"
+#include "declarations/declaracao/NovaDeclaracao.h"
 #include "tests/declaracao/AmbienteDeclaracoes.h"
 
 namespace korv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/regras/RegrasTeste.h"
-#include "verification/regras/RegrasCompensacao.h"
+#include "core/regras/RegrasCompensacao.h"
 
 namespace korv {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/regras/RegrasTeste.h"
-#include "verification/regras/RegrasSuspensao.h"
+#include "core/regras/RegrasSuspensao.h"
 
 namespace korv {
 namespace {

@@ -3,7 +3,7 @@
 // 11.222.333/0001-81.
 #include <gtest/gtest.h>
 
-#include "core/declaracao/RegistrosCorrentes.h"
+#include "core/estado/RegistrosCorrentes.h"
 #include "tests/support/Achados.h"
 #include "tests/support/BancoTeste.h"
 

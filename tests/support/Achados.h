@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "verification/regras/Achado.h"
+#include "core/regras/Achado.h"
 
 namespace korv::teste {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "core/base/Utf8.h"
-#include "core/tributos/TabelaCodigos.h"
+#include "declarations/tributos/TabelaCodigos.h"
 #include "tests/tributos/TabelaTeste.h"
 
 namespace korv {
@@ -16,11 +16,11 @@ class EdicaoTributoTest : public ::testing::Test, protected teste::Tabela {
   TabelaCodigos tabela{banco.db(), mensagens, CodigosGrupo()};
 
   void Preenche(const ValoresTributo& v) {
-    tabela.Digita(CampoTributo::Codigo, v.codigo);
-    tabela.Digita(CampoTributo::Variacao, v.variacao);
-    tabela.Digita(CampoTributo::TipoDebito, v.tipoDebito);
-    tabela.Digita(CampoTributo::Periodicidade, v.periodicidade);
-    tabela.Digita(CampoTributo::Denominacao, v.denominacao);
+    tabela.digita(CampoTributo::Codigo, v.codigo);
+    tabela.digita(CampoTributo::Variacao, v.variacao);
+    tabela.digita(CampoTributo::TipoDebito, v.tipoDebito);
+    tabela.digita(CampoTributo::Periodicidade, v.periodicidade);
+    tabela.digita(CampoTributo::Denominacao, v.denominacao);
   }
   std::optional<Row> Linha(const char* coReceita) {
     return banco.db().first("SELECT * FROM TRIBUTO WHERE Co_Receita = ?", {coReceita});
@@ -36,7 +36,7 @@ class EdicaoTributoTest : public ::testing::Test, protected teste::Tabela {
 };
 
 TEST_F(EdicaoTributoTest, InclusionStartsEmptyWithEveryFieldOpen) {
-  tabela.Inclui();
+  tabela.inclui();
   EXPECT_EQ(tabela.modo(), ModoTabela::Incluir);
   EXPECT_FALSE(tabela.navegando());
   EXPECT_EQ(tabela.valores().codigo, "");
@@ -74,9 +74,9 @@ TEST_F(EdicaoTributoTest, NewCodeCheckOnLeavingCodeOrVariation) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.codigo) + "-" + c.variacao);
     ui.caixas.clear();
-    tabela.Inclui();
+    tabela.inclui();
     Preenche({c.codigo, c.variacao, "0", "M", "Nome"});
-    tabela.SaiCampo(c.sai, CampoTributo::Periodicidade);
+    tabela.saiCampo(c.sai, CampoTributo::Periodicidade);
     if (c.mensagem) {
       ASSERT_EQ(ui.caixas.size(), 1u);
       EXPECT_EQ(ui.caixas[0].texto, texto(c.mensagem));
@@ -89,21 +89,21 @@ TEST_F(EdicaoTributoTest, NewCodeCheckOnLeavingCodeOrVariation) {
     EXPECT_EQ(tabela.valores().variacao, c.ficaVariacao);
     EXPECT_EQ(tabela.valores().denominacao, c.ficaNome);
     EXPECT_EQ(tabela.modo(), ModoTabela::Incluir);
-    tabela.Cancela();
+    tabela.cancela();
   }
 }
 
 TEST_F(EdicaoTributoTest, NoCheckWhenGoingToCancelOrWhileAltering) {
-  tabela.Inclui();
+  tabela.inclui();
   Preenche({"0000", "1", "0", "M", "ab"});
-  tabela.SaiCampo(CampoTributo::Codigo, CampoTributo::Cancelar);
-  tabela.SaiCampo(CampoTributo::Denominacao, CampoTributo::Cancelar);
+  tabela.saiCampo(CampoTributo::Codigo, CampoTributo::Cancelar);
+  tabela.saiCampo(CampoTributo::Denominacao, CampoTributo::Cancelar);
   EXPECT_TRUE(ui.caixas.empty());
-  tabela.Cancela();
+  tabela.cancela();
 
-  tabela.EscolheLinha(2);
-  tabela.Altera();
-  tabela.SaiCampo(CampoTributo::Codigo, CampoTributo::Periodicidade);
+  tabela.escolheLinha(2);
+  tabela.altera();
+  tabela.saiCampo(CampoTributo::Codigo, CampoTributo::Periodicidade);
   EXPECT_TRUE(ui.caixas.empty());
 }
 
@@ -120,9 +120,9 @@ TEST_F(EdicaoTributoTest, NameCheckOnLeaving) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     ui.caixas.clear();
-    tabela.Inclui();
-    tabela.Digita(CampoTributo::Denominacao, c.nome);
-    tabela.SaiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
+    tabela.inclui();
+    tabela.digita(CampoTributo::Denominacao, c.nome);
+    tabela.saiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
     if (c.mensagem) {
       ASSERT_EQ(ui.caixas.size(), 1u);
       EXPECT_EQ(ui.caixas[0].texto, texto(c.mensagem));
@@ -133,15 +133,15 @@ TEST_F(EdicaoTributoTest, NameCheckOnLeaving) {
       EXPECT_TRUE(ui.caixas.empty());
       EXPECT_EQ(tabela.valores().denominacao, c.nome);
     }
-    tabela.Cancela();
+    tabela.cancela();
   }
 }
 
 TEST_F(EdicaoTributoTest, TheNameKeepsAtMost150Characters) {
-  tabela.Inclui();
+  tabela.inclui();
   std::string nome;
   for (int i = 0; i < 160; ++i) nome += "ç";
-  tabela.Digita(CampoTributo::Denominacao, nome);
+  tabela.digita(CampoTributo::Denominacao, nome);
   EXPECT_EQ(Comprimento(tabela.valores().denominacao), 150u);
 }
 
@@ -153,9 +153,9 @@ TEST_F(EdicaoTributoTest, ChoosingSCPOrINCInforms) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo);
     ui.caixas.clear();
-    tabela.Inclui();
-    tabela.EscolheTipoDebito(c.tipo);
-    tabela.EscolheTipoDebito(c.tipo);  // the same again is no change
+    tabela.inclui();
+    tabela.escolheTipoDebito(c.tipo);
+    tabela.escolheTipoDebito(c.tipo);  // the same again is no change
     if (c.mensagem) {
       ASSERT_EQ(ui.caixas.size(), 1u);
       EXPECT_EQ(ui.caixas[0].texto, texto(c.mensagem));
@@ -164,7 +164,7 @@ TEST_F(EdicaoTributoTest, ChoosingSCPOrINCInforms) {
       EXPECT_TRUE(ui.caixas.empty());
     }
     EXPECT_EQ(tabela.valores().tipoDebito, c.tipo);
-    tabela.Cancela();
+    tabela.cancela();
   }
 }
 
@@ -184,15 +184,15 @@ TEST_F(EdicaoTributoTest, OkAsksForTheMissingFieldsInOrder) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mensagem);
     ui.caixas.clear();
-    tabela.Inclui();
+    tabela.inclui();
     Preenche(c.valores);
-    tabela.Confirma();
+    tabela.confirma();
     ASSERT_EQ(ui.caixas.size(), 1u);
     EXPECT_EQ(ui.caixas[0].texto, texto(c.mensagem));
     EXPECT_EQ(ui.caixas[0].estilo, estilo::kCritical);
     EXPECT_EQ(tabela.foco(), c.foco);
     EXPECT_EQ(tabela.modo(), ModoTabela::Incluir);
-    tabela.Cancela();
+    tabela.cancela();
   }
   EXPECT_EQ(Contagem(), 8);
 }
@@ -211,40 +211,40 @@ TEST_F(EdicaoTributoTest, OkRunsTheNewCodeCheckThenTheCompletenessCheck) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     ui.caixas.clear();
-    tabela.Inclui();
+    tabela.inclui();
     Preenche(c.valores);
-    tabela.Confirma();
+    tabela.confirma();
     EsperaCaixas({{c.texto, estilo::kCritical}});
     EXPECT_EQ(tabela.foco(), c.foco);
     EXPECT_EQ(tabela.modo(), ModoTabela::Incluir);
-    tabela.Cancela();
+    tabela.cancela();
   }
   EXPECT_EQ(Contagem(), 8);
 }
 
 TEST_F(EdicaoTributoTest, AfterAFailedCheckOkOnlyReturnsTheFocus) {
-  tabela.Inclui();
+  tabela.inclui();
   Preenche({"5993", "01", "0", "M", "ab"});
-  tabela.SaiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
-  tabela.Confirma();
+  tabela.saiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
+  tabela.confirma();
   EsperaCaixas({{texto("000530"), estilo::kCritical}});
   EXPECT_EQ(tabela.foco(), CampoTributo::Denominacao);
 
-  tabela.Confirma();  // the next Ok confirms again
+  tabela.confirma();  // the next Ok confirms again
   EXPECT_EQ(ui.caixas.back().texto, texto("000400"));
 
-  tabela.Digita(CampoTributo::Denominacao, "ab");
-  tabela.SaiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
-  tabela.Digita(CampoTributo::Denominacao, "Nome bom");  // typing again clears the refusal
-  tabela.Confirma();
+  tabela.digita(CampoTributo::Denominacao, "ab");
+  tabela.saiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
+  tabela.digita(CampoTributo::Denominacao, "Nome bom");  // typing again clears the refusal
+  tabela.confirma();
   EXPECT_EQ(tabela.modo(), ModoTabela::Grid);
   EXPECT_TRUE(Linha("599301").has_value());
 }
 
 TEST_F(EdicaoTributoTest, InclusionWritesAUserCodeOfTheGroupAndShowsIt) {
-  tabela.Inclui();
+  tabela.inclui();
   Preenche({"5993", "01", "2", "T", "  Receita d'Água do usuário  "});
-  tabela.Confirma();
+  tabela.confirma();
   EsperaCaixas({{texto("000430"), estilo::kInformation}});
 
   const auto linha = Linha("599301");
@@ -264,17 +264,17 @@ TEST_F(EdicaoTributoTest, InclusionWritesAUserCodeOfTheGroupAndShowsIt) {
 }
 
 TEST_F(EdicaoTributoTest, ANewVariationOfAUserCodeOfTheGroupIsAccepted) {
-  tabela.Inclui();
+  tabela.inclui();
   Preenche({"0220", "04", "0", "M", "Outra variação"});
-  tabela.Confirma();
+  tabela.confirma();
   EXPECT_TRUE(Linha("022004").has_value());
 }
 
 TEST_F(EdicaoTributoTest, CancelAbandonsTheInclusion) {
-  tabela.EscolheLinha(3);
-  tabela.Inclui();
+  tabela.escolheLinha(3);
+  tabela.inclui();
   Preenche({"5993", "01", "0", "M", "Abandonada"});
-  tabela.Cancela();
+  tabela.cancela();
   EXPECT_EQ(tabela.modo(), ModoTabela::Grid);
   EXPECT_EQ(tabela.valores().codigo, "2089");
   EXPECT_EQ(tabela.valores().variacao, "01");
@@ -296,12 +296,12 @@ TEST_F(EdicaoTributoTest, PeriodicityOfASuppliedCodeChangesOnlyAfterYes) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.periodicidade);
     ui.caixas.clear();
-    tabela.EscolheLinha(0);
-    tabela.Altera();
-    tabela.Digita(CampoTributo::Denominacao, "Não pode mudar");
-    tabela.Digita(CampoTributo::Periodicidade, c.periodicidade);
+    tabela.escolheLinha(0);
+    tabela.altera();
+    tabela.digita(CampoTributo::Denominacao, "Não pode mudar");
+    tabela.digita(CampoTributo::Periodicidade, c.periodicidade);
     ui.respostas = {c.resposta};
-    tabela.Confirma();
+    tabela.confirma();
     EsperaCaixas(c.caixas);
     ui.respostas.clear();
     const auto linha = Linha("022001");
@@ -333,13 +333,13 @@ TEST_F(EdicaoTributoTest, AlteringAUserCodeInformsTheKindAndAsks) {
     SCOPED_TRACE(c.tipo);
     ui.caixas.clear();
     const std::string antes = Linha("022003")->text("No_Receita");
-    tabela.EscolheLinha(2);  // 0220-03, stored kind "2"
-    tabela.Altera();
+    tabela.escolheLinha(2);  // 0220-03, stored kind "2"
+    tabela.altera();
     ui.respostas = c.respostas;
-    tabela.EscolheTipoDebito(c.tipo);
-    tabela.Digita(CampoTributo::Periodicidade, "D");
-    tabela.Digita(CampoTributo::Denominacao, std::string("Alterada ") + c.tipo);
-    tabela.Confirma();
+    tabela.escolheTipoDebito(c.tipo);
+    tabela.digita(CampoTributo::Periodicidade, "D");
+    tabela.digita(CampoTributo::Denominacao, std::string("Alterada ") + c.tipo);
+    tabela.confirma();
     EsperaCaixas(c.caixas);
     EXPECT_TRUE(ui.respostas.empty());
     const auto linha = Linha("022003");
@@ -359,21 +359,21 @@ TEST_F(EdicaoTributoTest, AlteringAUserCodeInformsTheKindAndAsks) {
 }
 
 TEST_F(EdicaoTributoTest, AlteringAUserCodeChecksItsFields) {
-  tabela.EscolheLinha(2);
-  tabela.Altera();
-  tabela.Digita(CampoTributo::Denominacao, "");
-  tabela.Confirma();
+  tabela.escolheLinha(2);
+  tabela.altera();
+  tabela.digita(CampoTributo::Denominacao, "");
+  tabela.confirma();
   EsperaCaixas({{texto("000400"), estilo::kCritical}});
   EXPECT_EQ(tabela.foco(), CampoTributo::Denominacao);
   EXPECT_EQ(tabela.modo(), ModoTabela::Alterar);
 }
 
 TEST_F(EdicaoTributoTest, ACodeInUseMayStillBeAltered) {
-  tabela.EscolheLinha(1);
-  tabela.Altera();
-  tabela.Digita(CampoTributo::Periodicidade, "T");
+  tabela.escolheLinha(1);
+  tabela.altera();
+  tabela.digita(CampoTributo::Periodicidade, "T");
   ui.respostas = {resposta::kOk, resposta::kYes};  // 000535 for SCP, then 000460
-  tabela.Confirma();
+  tabela.confirma();
   EXPECT_EQ(Linha("022002")->text("In_Periodicidade"), "T");
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/tributos/TabelaCodigos.h"
+#include "declarations/tributos/TabelaCodigos.h"
 #include "tests/tributos/TabelaTeste.h"
 
 namespace korv {
@@ -18,7 +18,7 @@ class TabelaCodigosTest : public ::testing::Test, protected teste::Tabela {
 };
 
 TEST_F(TabelaCodigosTest, OpensOnGroup01AfterTheNoticeAndLocksTheNavigation) {
-  tabela.Abre();
+  tabela.abre();
   ASSERT_EQ(ui.caixas.size(), 1u);
   EXPECT_EQ(ui.caixas[0].texto, texto("000350"));
   EXPECT_EQ(ui.caixas[0].estilo, 0);
@@ -33,7 +33,7 @@ TEST_F(TabelaCodigosTest, OpensOnGroup01AfterTheNoticeAndLocksTheNavigation) {
   EXPECT_EQ(tabela.titulo(), "Imposto sobre a Renda da Pessoa Jurídica");
   EXPECT_EQ(tabela.modo(), ModoTabela::Grid);
 
-  EXPECT_TRUE(tabela.Sai());
+  EXPECT_TRUE(tabela.sai());
   EXPECT_TRUE(tabela.fechada());
   EXPECT_EQ(ui.eventos.back(), "habilita");
 }
@@ -70,14 +70,14 @@ TEST_F(TabelaCodigosTest, OffersTheKindsByCodeAndThePeriodicitiesByTheirOrder) {
 }
 
 TEST_F(TabelaCodigosTest, ChoosingAGroupLoadsItsCodesAndCaption) {
-  tabela.EscolheGrupo(12);
+  tabela.escolheGrupo(12);
   EXPECT_EQ(tabela.grupo(), "13");
   EXPECT_EQ(tabela.titulo(), "Contribuições Previdenciárias");
   ASSERT_EQ(tabela.linhas().size(), 2u);
   EXPECT_EQ(tabela.valores().codigo, "2172");
   EXPECT_EQ(tabela.foco(), CampoTributo::ListaCodigos);
 
-  tabela.EscolheGrupo(2);
+  tabela.escolheGrupo(2);
   EXPECT_TRUE(tabela.linhas().empty());
   EXPECT_FALSE(tabela.linhaAtual().has_value());
   EXPECT_EQ(tabela.valores().codigo, "");
@@ -102,8 +102,8 @@ TEST_F(TabelaCodigosTest, ButtonsFollowTheClassificationOfTheRowShown) {
   };
   for (const auto& p : passos) {
     SCOPED_TRACE(p.porque);
-    if (tabela.indiceGrupo() != p.grupo) tabela.EscolheGrupo(p.grupo);
-    tabela.EscolheLinha(p.linha);
+    if (tabela.indiceGrupo() != p.grupo) tabela.escolheGrupo(p.grupo);
+    tabela.escolheLinha(p.linha);
     EXPECT_EQ(tabela.botoes().incluir, p.incluir);
     EXPECT_EQ(tabela.botoes().alterar, p.alterar);
     EXPECT_EQ(tabela.botoes().excluir, p.excluir);
@@ -123,9 +123,9 @@ TEST_F(TabelaCodigosTest, TheClassificationDecidesWhatAnAlterationMayChange) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.linha);
-    tabela.EscolheLinha(2);
-    tabela.EscolheLinha(c.linha);
-    tabela.Altera();
+    tabela.escolheLinha(2);
+    tabela.escolheLinha(c.linha);
+    tabela.altera();
     EXPECT_EQ(tabela.modo(), c.altera ? ModoTabela::Alterar : ModoTabela::Grid);
     EXPECT_FALSE(tabela.editavel(CampoTributo::Codigo));
     EXPECT_FALSE(tabela.editavel(CampoTributo::Variacao));
@@ -135,17 +135,17 @@ TEST_F(TabelaCodigosTest, TheClassificationDecidesWhatAnAlterationMayChange) {
     if (c.altera) {
       EXPECT_EQ(tabela.foco(), CampoTributo::Periodicidade);
     }
-    tabela.Cancela();
+    tabela.cancela();
   }
 }
 
 TEST_F(TabelaCodigosTest, OnlyCodesIncludedByTheUserCanBeDeleted) {
   for (std::size_t linha : {0u, 3u, 4u}) {
     SCOPED_TRACE(linha);
-    tabela.EscolheLinha(2);  // leaves every button enabled
-    tabela.EscolheLinha(linha);
+    tabela.escolheLinha(2);  // leaves every button enabled
+    tabela.escolheLinha(linha);
     ui.respostas = {resposta::kYes};
-    tabela.Exclui();
+    tabela.exclui();
     EXPECT_TRUE(ui.caixas.empty());
   }
   EXPECT_EQ(tabela.linhas().size(), 5u);
@@ -153,8 +153,8 @@ TEST_F(TabelaCodigosTest, OnlyCodesIncludedByTheUserCanBeDeleted) {
 }
 
 TEST_F(TabelaCodigosTest, ACodeUsedByADebitIsNotDeleted) {
-  tabela.EscolheLinha(1);
-  tabela.Exclui();
+  tabela.escolheLinha(1);
+  tabela.exclui();
   ASSERT_EQ(ui.caixas.size(), 1u);
   EXPECT_EQ(ui.caixas[0].texto,
             "Exclusão não permitida.\r\nJá consta Débito/Quota com este código em pelo menos uma declaração.");
@@ -164,16 +164,16 @@ TEST_F(TabelaCodigosTest, ACodeUsedByADebitIsNotDeleted) {
 }
 
 TEST_F(TabelaCodigosTest, DeletionAsksAndThenShowsTheNextRow) {
-  tabela.EscolheLinha(2);
+  tabela.escolheLinha(2);
   ui.respostas = {resposta::kNo};
-  tabela.Exclui();
+  tabela.exclui();
   ASSERT_EQ(ui.caixas.size(), 1u);
   EXPECT_EQ(ui.caixas[0].texto, texto("000370"));
   EXPECT_EQ(ui.caixas[0].estilo, 36);
   EXPECT_TRUE(Existe("022003"));
 
   ui.respostas = {resposta::kYes};
-  tabela.Exclui();
+  tabela.exclui();
   EXPECT_FALSE(Existe("022003"));
   ASSERT_EQ(tabela.linhas().size(), 4u);
   EXPECT_EQ(tabela.linhaAtual(), 2u);
@@ -183,18 +183,18 @@ TEST_F(TabelaCodigosTest, DeletionAsksAndThenShowsTheNextRow) {
 
 TEST_F(TabelaCodigosTest, DeletingTheLastRowShowsThePreviousOne) {
   banco.db().execute("UPDATE TRIBUTO SET In_QEL = '1' WHERE Co_Receita IN ('236201', '056101')");
-  tabela.EscolheGrupo(0);
-  tabela.EscolheLinha(4);
+  tabela.escolheGrupo(0);
+  tabela.escolheLinha(4);
   ui.respostas = {resposta::kYes};
-  tabela.Exclui();
+  tabela.exclui();
   ASSERT_EQ(tabela.linhas().size(), 4u);
   EXPECT_EQ(tabela.linhaAtual(), 3u);
   EXPECT_EQ(tabela.valores().codigo, "2089");
 
   // The group's only code: nothing is left to show, only inclusion.
-  tabela.EscolheGrupo(1);
+  tabela.escolheGrupo(1);
   ui.respostas = {resposta::kYes};
-  tabela.Exclui();
+  tabela.exclui();
   EXPECT_TRUE(tabela.linhas().empty());
   EXPECT_FALSE(tabela.linhaAtual().has_value());
   EXPECT_TRUE(tabela.botoes().incluir);
@@ -203,13 +203,13 @@ TEST_F(TabelaCodigosTest, DeletingTheLastRowShowsThePreviousOne) {
 }
 
 TEST_F(TabelaCodigosTest, OnlyBrowsingCanBeLeft) {
-  tabela.Inclui();
-  EXPECT_FALSE(tabela.Sai());
+  tabela.inclui();
+  EXPECT_FALSE(tabela.sai());
   EXPECT_FALSE(tabela.fechada());
-  tabela.EscolheGrupo(1);  // the lists are locked while editing
+  tabela.escolheGrupo(1);  // the lists are locked while editing
   EXPECT_EQ(tabela.grupo(), "01");
-  tabela.Cancela();
-  EXPECT_TRUE(tabela.Sai());
+  tabela.cancela();
+  EXPECT_TRUE(tabela.sai());
 }
 
 }  // namespace

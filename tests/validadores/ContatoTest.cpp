@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verification/validadores/Contato.h"
+#include "core/validadores/Contato.h"
 
 namespace korv {
 namespace {

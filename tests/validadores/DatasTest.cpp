@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verification/validadores/Datas.h"
+#include "core/validadores/Datas.h"
 
 namespace korv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "verification/validadores/CodigoReceita.h"
-#include "verification/validadores/Documentos.h"
+#include "core/validadores/CodigoReceita.h"
+#include "core/validadores/Documentos.h"
 
 namespace korv {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verification/validadores/Identificadores.h"
+#include "core/validadores/Identificadores.h"
 
 namespace korv {
 namespace {

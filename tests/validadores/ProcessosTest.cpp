@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "verification/validadores/Processos.h"
+#include "core/validadores/Processos.h"
 
 namespace korv {
 namespace {

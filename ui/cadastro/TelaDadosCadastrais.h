@@ -1,6 +1,6 @@
 #pragma once
 // The screen "Dados Cadastrais do Estabelecimento Matriz".
-#include "core/cadastro/DadosCadastrais.h"
+#include "declarations/cadastro/DadosCadastrais.h"
 #include "ui/cadastro/TelaLinhaCadastro.h"
 
 namespace korv {

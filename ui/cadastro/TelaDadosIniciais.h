@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "core/cadastro/DadosIniciais.h"
+#include "declarations/cadastro/DadosIniciais.h"
 #include "ui/cadastro/TelaCadastro.h"
 
 class QCheckBox;

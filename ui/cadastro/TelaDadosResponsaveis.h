@@ -1,6 +1,6 @@
 #pragma once
 // The screen "Dados dos Responsáveis pela Pessoa Jurídica".
-#include "core/cadastro/DadosResponsaveis.h"
+#include "declarations/cadastro/DadosResponsaveis.h"
 #include "ui/cadastro/TelaLinhaCadastro.h"
 
 namespace korv {

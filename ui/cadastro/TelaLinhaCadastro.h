@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "core/cadastro/LinhaCadastro.h"
+#include "declarations/cadastro/LinhaCadastro.h"
 #include "ui/cadastro/TelaCadastro.h"
 
 class QLineEdit;

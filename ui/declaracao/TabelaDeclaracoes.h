@@ -3,7 +3,7 @@
 // shows, filled from the list's logic, rows selected whole.
 #include <QTableWidget>
 
-#include "core/declaracao/ListaDeclaracoes.h"
+#include "declarations/declaracao/ListaDeclaracoes.h"
 
 namespace korv {
 

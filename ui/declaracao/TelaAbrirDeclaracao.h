@@ -3,7 +3,7 @@
 // declaration was chosen: it is then the current declaration.
 #include <QDialog>
 
-#include "core/declaracao/AbrirDeclaracao.h"
+#include "declarations/declaracao/AbrirDeclaracao.h"
 
 class QPushButton;
 

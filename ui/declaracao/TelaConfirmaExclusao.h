@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <map>
 
-#include "core/declaracao/ExcluirDeclaracao.h"
+#include "declarations/declaracao/ExcluirDeclaracao.h"
 
 class QFormLayout;
 class QLabel;

@@ -3,7 +3,7 @@
 // selected, "&Todas", and the confirmation of each selected declaration.
 #include <QDialog>
 
-#include "core/declaracao/ExcluirDeclaracao.h"
+#include "declarations/declaracao/ExcluirDeclaracao.h"
 
 class QPushButton;
 

@@ -4,7 +4,7 @@
 // declaration.
 #include <QDialog>
 
-#include "core/declaracao/NovaDeclaracao.h"
+#include "declarations/declaracao/NovaDeclaracao.h"
 
 class QCheckBox;
 class QComboBox;

@@ -150,42 +150,42 @@ void DialogoTabelaCodigos::Monta() {
 void DialogoTabelaCodigos::Liga() {
   connect(grupos_, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (espelhando_ || linha < 0) return;
-    logica_.EscolheGrupo(static_cast<std::size_t>(linha));
+    logica_.escolheGrupo(static_cast<std::size_t>(linha));
     Espelha(true);
   });
   connect(tabela_, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (espelhando_ || linha < 0) return;
-    logica_.EscolheLinha(static_cast<std::size_t>(linha));
+    logica_.escolheLinha(static_cast<std::size_t>(linha));
     Espelha(false);
   });
   connect(codigo_, &QLineEdit::textEdited, this,
-          [this] { logica_.Digita(CampoTributo::Codigo, Digitos(codigo_).toStdString()); });
+          [this] { logica_.digita(CampoTributo::Codigo, Digitos(codigo_).toStdString()); });
   connect(variacao_, &QLineEdit::textEdited, this,
-          [this] { logica_.Digita(CampoTributo::Variacao, Digitos(variacao_).toStdString()); });
+          [this] { logica_.digita(CampoTributo::Variacao, Digitos(variacao_).toStdString()); });
   connect(denominacao_, &QLineEdit::textEdited, this,
-          [this](const QString& texto) { logica_.Digita(CampoTributo::Denominacao, texto.toStdString()); });
+          [this](const QString& texto) { logica_.digita(CampoTributo::Denominacao, texto.toStdString()); });
   connect(tipoDebito_, &QComboBox::activated, this, [this](int i) {
-    logica_.EscolheTipoDebito(tipoDebito_->itemData(i).toString().toStdString());
+    logica_.escolheTipoDebito(tipoDebito_->itemData(i).toString().toStdString());
     Espelha(false);
   });
   connect(periodicidade_, &QComboBox::activated, this, [this](int i) {
-    logica_.Digita(CampoTributo::Periodicidade, periodicidade_->itemData(i).toString().toStdString());
+    logica_.digita(CampoTributo::Periodicidade, periodicidade_->itemData(i).toString().toStdString());
   });
 
   connect(incluir_, &QPushButton::clicked, this, [this] {
-    logica_.Inclui();
+    logica_.inclui();
     Espelha(true);
   });
   connect(alterar_, &QPushButton::clicked, this, [this] {
-    logica_.Altera();
+    logica_.altera();
     Espelha(true);
   });
   connect(excluir_, &QPushButton::clicked, this, [this] {
-    logica_.Exclui();
+    logica_.exclui();
     Espelha(true);
   });
   connect(sair_, &QPushButton::clicked, this, [this] {
-    logica_.Sai();
+    logica_.sai();
     Espelha(false);
   });
   connect(ajudaBotao_, &QPushButton::clicked, this, [this] {
@@ -193,33 +193,33 @@ void DialogoTabelaCodigos::Liga() {
   });
   connect(ok_, &QPushButton::clicked, this, [this] { Confirma(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] {
-    logica_.Cancela();
+    logica_.cancela();
     Espelha(true);
   });
 }
 
 void DialogoTabelaCodigos::Abre() {
-  logica_.Abre();
+  logica_.abre();
   show();
   Espelha(true);
 }
 
 int DialogoTabelaCodigos::Executa() {
-  logica_.Abre();
+  logica_.abre();
   Espelha(true);
   return exec();
 }
 
 void DialogoTabelaCodigos::reject() {
-  logica_.Sai();
+  logica_.sai();
   Espelha(false);
 }
 
 void DialogoTabelaCodigos::Confirma() {
   // A shortcut leaves the field as a click would.
   const CampoTributo emEdicao = CampoDe(QApplication::focusWidget());
-  if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok) logica_.SaiCampo(emEdicao, CampoTributo::Ok);
-  logica_.Confirma();
+  if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok) logica_.saiCampo(emEdicao, CampoTributo::Ok);
+  logica_.confirma();
   Espelha(true);
 }
 
@@ -231,7 +231,7 @@ bool DialogoTabelaCodigos::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   const CampoTributo campo = CampoDe(qobject_cast<QWidget*>(watched));
   const CampoTributo destino = CampoDe(QApplication::focusWidget());
-  logica_.SaiCampo(campo, destino);
+  logica_.saiCampo(campo, destino);
   if (logica_.foco() != destino) Espelha(true);
   return QDialog::eventFilter(watched, event);
 }

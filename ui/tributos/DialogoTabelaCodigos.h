@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tributos/TabelaCodigos.h"
+#include "declarations/tributos/TabelaCodigos.h"
 
 class QComboBox;
 class QLabel;
