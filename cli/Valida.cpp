@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "cli/CodigosSaida.h"
 #include "verification/validadores/CodigoReceita.h"
 #include "verification/validadores/Datas.h"
 #include "verification/validadores/Documentos.h"
@@ -58,14 +59,16 @@ std::vector<std::string> TiposValidaveis() {
 
 int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
            std::ostream& erros) {
-  if (argumentos.empty()) {
-    erros << "korv valida: informe o TIPO a validar.\n";
-    return 2;
-  }
+  const auto recusa = [&erros](const std::string& texto, int codigo) {
+    erros << "korv valida: " << texto << "\nkorv valida --help mostra o uso.\n";
+    return codigo;
+  };
+  if (argumentos.empty()) return recusa("informe o TIPO a validar.", kSaidaArgumentoFaltando);
   std::string cnpj;
   std::vector<std::string> valores;
   for (std::size_t i = 1; i < argumentos.size(); ++i) {
-    if (argumentos[i] == "--cnpj" && i + 1 < argumentos.size()) {
+    if (argumentos[i] == "--cnpj") {
+      if (i + 1 == argumentos.size()) return recusa("a opção --cnpj exige um valor.", kSaidaValorFaltando);
       cnpj = argumentos[++i];
       continue;
     }
@@ -73,10 +76,10 @@ int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, st
   }
   const auto validador = ValidadorDoTipo(argumentos[0], cnpj);
   if (!validador) {
-    erros << "korv valida: tipo desconhecido \"" << argumentos[0] << "\". Tipos aceitos:";
-    for (const auto& t : TiposValidaveis()) erros << ' ' << t;
-    erros << '\n';
-    return 2;
+    std::string tipos;
+    for (const auto& t : TiposValidaveis()) tipos += ' ' + t;
+    return recusa("tipo desconhecido \"" + argumentos[0] + "\". Tipos aceitos:" + tipos + ".",
+                  kSaidaArgumentoInvalido);
   }
   const auto linha = [&](const std::string& v) { saida << v << '\t' << (*validador)(v) << '\n'; };
   if (!valores.empty()) {

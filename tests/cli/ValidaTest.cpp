@@ -41,12 +41,12 @@ TEST(KorvValida, ValuesAreNotTrimmedBeyondTheValidator) {
   EXPECT_EQ(Roda({"data", "29/02/1900", " 290200", "29-02-2001"}).saida, "29/02/1900\t1\n 290200\t1\n29-02-2001\t0\n");
 }
 
-TEST(KorvValida, UnknownTypeIsAnErrorWithExitCodeTwo) {
+TEST(KorvValida, UnknownTypeIsAnArgumentError) {
   const auto r = Roda({"xpto", "1"});
-  EXPECT_EQ(r.codigo, 2);
+  EXPECT_EQ(r.codigo, 105);
   EXPECT_TRUE(r.saida.empty());
   EXPECT_NE(r.erros.find("xpto"), std::string::npos);
-  EXPECT_EQ(Roda({}).codigo, 2);
+  EXPECT_EQ(Roda({}).codigo, 106);
 }
 
 }  // namespace
