@@ -86,11 +86,16 @@ int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, st
     for (const auto& v : valores) linha(v);
     return 0;
   }
+  // Reading must not flush the output line by line: it is flushed only when
+  // the next read would wait, so a user typing values still sees each answer.
+  const auto amarrada = entrada.tie(nullptr);
   std::string v;
   while (std::getline(entrada, v)) {
     if (!v.empty() && v.back() == '\r') v.pop_back();
     linha(v);
+    if (entrada.rdbuf()->in_avail() <= 0) saida.flush();
   }
+  entrada.tie(amarrada);
   return 0;
 }
 

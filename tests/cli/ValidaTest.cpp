@@ -49,5 +49,30 @@ TEST(KorvValida, UnknownTypeIsAnArgumentError) {
   EXPECT_EQ(Roda({}).codigo, 106);
 }
 
+// An output that counts how often it is flushed.
+class SaidaContada : public std::stringbuf {
+ public:
+  int descargas = 0;
+
+ protected:
+  int sync() override {
+    ++descargas;
+    return std::stringbuf::sync();
+  }
+};
+
+TEST(KorvValida, AListOnStandardInputIsNotFlushedLineByLine) {
+  std::string lista;
+  for (int i = 0; i < 1000; ++i) lista += "11222333000181\n";
+  SaidaContada buffer;
+  std::ostream saida(&buffer);
+  std::istringstream entrada(lista);
+  entrada.tie(&saida);  // as standard input is tied to standard output
+  std::ostringstream erros;
+  EXPECT_EQ(Valida({"cnpj"}, entrada, saida, erros), 0);
+  EXPECT_EQ(buffer.str().size(), lista.size() + 2000);
+  EXPECT_LE(buffer.descargas, 2);
+  EXPECT_EQ(entrada.tie(), &saida);
+}
 }  // namespace
 }  // namespace korv
