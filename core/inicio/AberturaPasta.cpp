@@ -40,8 +40,8 @@ void ExigeAcesso(const fs::path& caminho, int modo) {
 ErroPasta BancoDanificado(const fs::path& banco, const std::string& motivo) {
   return {FalhaPasta::BancoDanificado,
           "O arquivo " + banco.string() + " não é um banco de dados do KORV Mensal 3.8 ou está danificado (" + motivo +
-              ").\nNão o apague: guarde-o em outro lugar (as declarações dele ainda podem ser recuperadas) e ponha "
-              "no lugar dele uma cópia de segurança do arquivo " + kArquivoBanco +
+              ").\nNão o apague: guarde-o em outro lugar (talvez ainda possa ser recuperado) e ponha no lugar "
+              "dele uma cópia de segurança do arquivo " + kArquivoBanco +
               ". Sem cópia, reinstale o programa KORV Mensal 3.8, que cria um banco de dados vazio."};
 }
 
