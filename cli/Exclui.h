@@ -1,5 +1,6 @@
 #pragma once
 // korv exclui ID…: deletes the declarations, all or none, in one go.
+// Throws ErroPasta when the folder cannot be used.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>

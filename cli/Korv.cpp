@@ -1,59 +1,190 @@
 #include "cli/Korv.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
+#include <functional>
 #include <iostream>
 
+#include "cli/CodigosSaida.h"
 #include "cli/Exclui.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Valida.h"
+#include "core/base/Decimal.h"
+#include "core/estado/EstadoPrograma.h"
+#include "core/inicio/AberturaPasta.h"
 
 namespace korv {
 
+namespace {
+
+static_assert(kSaidaArgumentoInvalido == static_cast<int>(CLI::ExitCodes::ValidationError));
+static_assert(kSaidaArgumentoFaltando == static_cast<int>(CLI::ExitCodes::RequiredError));
+static_assert(kSaidaArgumentosJuntos == static_cast<int>(CLI::ExitCodes::RequiresError));
+static_assert(kSaidaArgumentosExclusivos == static_cast<int>(CLI::ExitCodes::ExcludesError));
+static_assert(kSaidaArgumentoSobrando == static_cast<int>(CLI::ExitCodes::ExtrasError));
+static_assert(kSaidaValorFaltando == static_cast<int>(CLI::ExitCodes::ArgumentMismatch));
+
+// An argument error: its message (after "korv VERB: ") and exit code.
+struct ErroArgumento {
+  std::string texto;
+  int codigo;
+};
+
+void TraduzAjuda(CLI::App& app) {
+  const auto formato = app.get_formatter();
+  for (const auto& [chave, texto] : {std::pair{"Usage", "Uso"}, {"OPTIONS", "OPÇÕES"}, {"SUBCOMMAND", "VERBO"},
+                                     {"SUBCOMMANDS", "VERBOS"}, {"REQUIRED", "OBRIGATÓRIO"},
+                                     {"Positionals", "Argumentos"}, {"Needs", "Exige"}, {"Excludes", "Exclui"}})
+    formato->label(chave, texto);
+  app.option_defaults()->group("Opções");
+  app.set_help_flag("-h,--help", "mostra esta ajuda");
+}
+
+// CLI11's own refusals; the checks korv makes itself give their messages directly.
+ErroArgumento TraduzErro(const CLI::ParseError& e) {
+  const std::string texto = e.what();
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // CLI11 writes these as "NAME: …".
+    const auto nome = texto.substr(0, texto.find(':'));
+    return {"a opção " + nome + " exige um valor.", e.get_exit_code()};
+  }
+  return {"argumentos inválidos.", e.get_exit_code()};
+}
+
+std::optional<ErroArgumento> Sobras(const CLI::App& verbo) {
+  // An option followed by another takes that one as its value.
+  for (const auto* opcao : verbo.get_options())
+    for (const auto& valor : opcao->results())
+      if (valor.rfind("-", 0) == 0 && verbo.get_option_no_throw(valor))
+        return ErroArgumento{"a opção " + opcao->get_name() + " exige um valor.", kSaidaValorFaltando};
+  const auto sobras = verbo.remaining();
+  if (sobras.empty()) return std::nullopt;
+  return ErroArgumento{"argumento inesperado: " + sobras.front() + ".", kSaidaArgumentoSobrando};
+}
+
+CLI::App* Verbo(CLI::App& app, const std::string& nome, const std::string& descricao) {
+  auto* verbo = app.add_subcommand(nome, descricao)->group("Verbos");
+  verbo->get_help_ptr()->group("Opções");
+  return verbo;
+}
+
+std::optional<ErroArgumento> ConfereNova(const OpcoesNova& opcoes, const CLI::Option& cnpj, const CLI::Option& mes,
+                                         const CLI::Option& evento, bool naoCopiar) {
+  if (!cnpj.count()) return ErroArgumento{"falta a opção --cnpj.", kSaidaArgumentoFaltando};
+  if (!mes.count()) return ErroArgumento{"falta a opção --mes.", kSaidaArgumentoFaltando};
+  if (opcoes.especial() != (evento.count() > 0))
+    return ErroArgumento{"--situacao (de 1 a 6) e --evento são informados juntos.", kSaidaArgumentosJuntos};
+  if (opcoes.copiar && naoCopiar)
+    return ErroArgumento{"--copiar e --nao-copiar não podem ser usados juntos.", kSaidaArgumentosExclusivos};
+  return std::nullopt;
+}
+
+std::variant<std::vector<std::int64_t>, ErroArgumento> LeIds(const std::vector<std::string>& textos) {
+  if (textos.empty()) return ErroArgumento{"informe o id de ao menos uma declaração.", kSaidaArgumentoFaltando};
+  std::vector<std::int64_t> ids;
+  for (const auto& texto : textos) {
+    const auto id = ParseDecimal(texto, 1);
+    if (!id)
+      return ErroArgumento{"\"" + texto + "\" não é um id de declaração (um número decimal, como os de korv lista).",
+                           kSaidaArgumentoInvalido};
+    ids.push_back(*id);
+  }
+  return ids;
+}
+
+// The verb's work; a folder or database that cannot be used is told apart
+// from any other failure, and nothing escapes as a crash.
+int Executa(const std::function<int()>& verbo, const std::filesystem::path& pasta, std::ostream& erros) {
+  try {
+    return verbo();
+  } catch (const ErroPasta& e) {
+    erros << "korv: " << e.what() << '\n';
+    return kSaidaPastaRecusada;
+  } catch (const ErroBanco& e) {
+    const auto falha = ClassificaErroBanco(e, pasta / kArquivoBanco);
+    erros << "korv: " << falha.what() << '\n';
+    return falha.falha() == FalhaPasta::Banco ? kSaidaRecusada : kSaidaPastaRecusada;
+  } catch (const std::exception& e) {
+    erros << "korv: erro inesperado: " << e.what() << '\n';
+    return kSaidaRecusada;
+  }
+}
+
+}  // namespace
+
 int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path& pastaPadrao, std::istream& entrada,
          std::ostream& saida, std::ostream& erros) {
-  CLI::App app{"korv: KORV Mensal 3.8 sem janela"};
-  app.require_subcommand(1);
+  CLI::App app{"korv: KORV Mensal 3.8 sem janela", "korv"};
+  TraduzAjuda(app);
+  app.require_subcommand(0, 1);
+  app.allow_extras();
   std::string pasta = pastaPadrao.string();
   const auto opcaoPasta = [&pasta](CLI::App* verbo) {
-    verbo->add_option("--pasta", pasta, "pasta do programa (padrão: a pasta do korv)");
+    verbo->add_option("--pasta", pasta, "pasta do programa (padrão: a pasta do korv)")->type_name("PASTA");
   };
 
-  auto* valida = app.add_subcommand("valida", "valida CNPJ, CPF, CEI, datas, processos e outros números");
+  auto* valida = Verbo(app, "valida", "valida CNPJ, CPF, CEI, datas, processos e outros números");
   valida->prefix_command();
   valida->footer("uso: korv valida TIPO [--cnpj N] [VALOR...]  (sem VALOR, um valor por linha da entrada)");
 
-  auto* lista = app.add_subcommand("lista", "lista as declarações: id e colunas separados por tabulação");
+  auto* lista = Verbo(app, "lista", "lista as declarações: id e colunas separados por tabulação");
   opcaoPasta(lista);
 
   OpcoesNova opcoes;
-  auto* nova = app.add_subcommand("nova", "cria uma declaração como a tela \"Nova Declaração\"");
-  nova->add_option("--cnpj", opcoes.cnpj, "CNPJ, 14 dígitos")->required();
-  nova->add_option("--mes", opcoes.mes, "mês da declaração, AAAAMM")->required();
-  auto* situacao = nova->add_option("--situacao", opcoes.situacao, "situação especial (1 a 6)");
-  nova->add_option("--evento", opcoes.evento, "data do evento da situação especial, DDMMAAAA")->needs(situacao);
-  auto* copiar = nova->add_flag("--copiar", opcoes.copiar, "aproveita os dados cadastrais da última declaração");
+  auto* nova = Verbo(app, "nova", "cria uma declaração como a tela \"Nova Declaração\"");
+  auto* cnpj = nova->add_option("--cnpj", opcoes.cnpj, "CNPJ, 14 dígitos (obrigatório)")->type_name("N");
+  auto* mes = nova->add_option("--mes", opcoes.mes, "mês da declaração (obrigatório)")->type_name("AAAAMM");
+  nova->add_option("--situacao", opcoes.situacao, "situação especial (1 a 6), com --evento")->type_name("S");
+  auto* evento = nova->add_option("--evento", opcoes.evento, "data do evento da situação especial, com --situacao")
+                     ->type_name("DDMMAAAA");
+  nova->add_flag("--copiar", opcoes.copiar, "aproveita os dados cadastrais da última declaração");
   bool naoCopiar = false;
-  nova->add_flag("--nao-copiar", naoCopiar, "não aproveita os dados cadastrais (padrão)")->excludes(copiar);
+  nova->add_flag("--nao-copiar", naoCopiar, "não aproveita os dados cadastrais (padrão)");
   opcaoPasta(nova);
 
-  std::vector<std::int64_t> ids;
-  auto* exclui = app.add_subcommand("exclui", "exclui as declarações pelos ids de korv lista");
-  exclui->add_option("ID", ids, "id da declaração")->required();
+  std::vector<std::string> idsTexto;
+  auto* exclui = Verbo(app, "exclui", "exclui as declarações pelos ids de korv lista");
+  exclui->add_option("ID", idsTexto, "id da declaração")->type_name("ID");
   opcaoPasta(exclui);
+
+  const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
+    erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
+          << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
+    return erro.codigo;
+  };
+  const auto verboLido = [&]() -> const CLI::App* {
+    for (const auto* v : {valida, lista, nova, exclui})
+      if (v->parsed()) return v;
+    return nullptr;
+  };
 
   std::vector<std::string> args(argumentos.rbegin(), argumentos.rend());
   try {
     app.parse(args);
+  } catch (const CLI::CallForHelp&) {
+    saida << app.help();
+    return 0;
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, saida, erros);
+    return recusa(verboLido(), TraduzErro(e));
   }
-  if (valida->parsed()) return Valida(valida->remaining(), entrada, saida, erros);
-  if (lista->parsed()) return Lista(pasta, saida, erros);
-  if (nova->parsed()) return Nova(pasta, opcoes, saida, erros);
-  if (exclui->parsed()) return Exclui(pasta, ids, saida, erros);
-  return 0;
+  const auto* verbo = verboLido();
+
+  if (!verbo) {
+    if (!app.remaining().empty())
+      return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() + ". Verbos: valida, lista, nova, exclui.",
+                              kSaidaArgumentoSobrando});
+    return recusa(nullptr, {"informe o verbo: valida, lista, nova ou exclui.", kSaidaArgumentoFaltando});
+  }
+  if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
+  if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
+  if (verbo == lista) return Executa([&] { return Lista(pasta, saida); }, pasta, erros);
+  if (verbo == nova) {
+    if (const auto erro = ConfereNova(opcoes, *cnpj, *mes, *evento, naoCopiar)) return recusa(nova, *erro);
+    return Executa([&] { return Nova(pasta, opcoes, saida, erros); }, pasta, erros);
+  }
+  const auto ids = LeIds(idsTexto);
+  if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
+  return Executa([&] { return Exclui(pasta, std::get<std::vector<std::int64_t>>(ids), saida, erros); }, pasta, erros);
 }
 
 }  // namespace korv

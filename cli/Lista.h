@@ -6,6 +6,7 @@
 
 namespace korv {
 
-int Lista(const std::filesystem::path& pasta, std::ostream& saida, std::ostream& erros);
+// Throws ErroPasta when the folder cannot be used.
+int Lista(const std::filesystem::path& pasta, std::ostream& saida);
 
 }  // namespace korv

@@ -2,9 +2,11 @@
 
 #include <ostream>
 
+#include "cli/CodigosSaida.h"
 #include "cli/InterfaceLote.h"
 #include "cli/PastaPrograma.h"
 #include "declarations/declaracao/NovaDeclaracao.h"
+#include "core/inicio/AberturaPasta.h"
 
 namespace korv {
 
@@ -20,21 +22,16 @@ int Recusa(std::ostream& erros, const std::string& texto) {
 }  // namespace
 
 int Nova(const std::filesystem::path& pasta, const OpcoesNova& opcoes, std::ostream& saida, std::ostream& erros) {
-  const bool especial = !opcoes.situacao.empty() && opcoes.situacao != "0";
-  if (especial != !opcoes.evento.empty())
-    return Recusa(erros, "--situacao e --evento são informados juntos.");
-
-  const auto lote = AbrePastaPrograma(pasta, erros);
-  if (!lote) return kSaidaPastaRecusada;
+  auto aberta = AbrePastaPrograma(pasta);
 
   InterfaceLote ui(erros);
   // An existing declaration is "opened": nothing is created twice.
   ui.respondeSimNao(resposta::kYes);
   ui.respondeSimNaoCancela(opcoes.copiar ? resposta::kYes : resposta::kNo);
-  Mensagens mensagens(lote->db, ui);
+  Mensagens mensagens(aberta.db, ui);
   mensagens.setModoInteracao(ModoInteracao::Menu);
   RegistrosCorrentes correntes;
-  NovaDeclaracao nova(lote->db, mensagens, correntes);
+  NovaDeclaracao nova(aberta.db, mensagens, correntes);
 
   if (opcoes.cnpj.empty()) return Recusa(erros, "informe o CNPJ.");
   nova.digitaCnpj(opcoes.cnpj);
@@ -46,7 +43,7 @@ int Nova(const std::filesystem::path& pasta, const OpcoesNova& opcoes, std::ostr
     return Recusa(erros, "o mês " + opcoes.mes + " não é um mês de " + NovaDeclaracao::anos().front() + " a " +
                              NovaDeclaracao::anos().back() + " (AAAAMM).");
 
-  if (especial) {
+  if (opcoes.especial()) {
     nova.marcaSituacaoEspecial(true);
     nova.escolheEvento(opcoes.situacao);
     if (nova.evento() == "0") return Recusa(erros, "a situação especial " + opcoes.situacao + " não existe.");

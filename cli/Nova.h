@@ -14,8 +14,11 @@ struct OpcoesNova {
   std::string situacao;  // empty or "0": none
   std::string evento;    // DDMMAAAA
   bool copiar = false;   // take the company data over from its latest declaration
+
+  bool especial() const { return !situacao.empty() && situacao != "0"; }
 };
 
+// Throws ErroPasta when the folder cannot be used.
 int Nova(const std::filesystem::path& pasta, const OpcoesNova& opcoes, std::ostream& saida, std::ostream& erros);
 
 }  // namespace korv

@@ -9,6 +9,7 @@
 #include "core/validadores/Documentos.h"
 #include "core/validadores/Identificadores.h"
 #include "core/validadores/Processos.h"
+#include "cli/CodigosSaida.h"
 
 namespace korv {
 
@@ -58,14 +59,16 @@ std::vector<std::string> TiposValidaveis() {
 
 int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
            std::ostream& erros) {
-  if (argumentos.empty()) {
-    erros << "korv valida: informe o TIPO a validar.\n";
-    return 2;
-  }
+  const auto recusa = [&erros](const std::string& texto, int codigo) {
+    erros << "korv valida: " << texto << "\nkorv valida --help mostra o uso.\n";
+    return codigo;
+  };
+  if (argumentos.empty()) return recusa("informe o TIPO a validar.", kSaidaArgumentoFaltando);
   std::string cnpj;
   std::vector<std::string> valores;
   for (std::size_t i = 1; i < argumentos.size(); ++i) {
-    if (argumentos[i] == "--cnpj" && i + 1 < argumentos.size()) {
+    if (argumentos[i] == "--cnpj") {
+      if (i + 1 == argumentos.size()) return recusa("a opção --cnpj exige um valor.", kSaidaValorFaltando);
       cnpj = argumentos[++i];
       continue;
     }
@@ -73,21 +76,26 @@ int Valida(const std::vector<std::string>& argumentos, std::istream& entrada, st
   }
   const auto validador = ValidadorDoTipo(argumentos[0], cnpj);
   if (!validador) {
-    erros << "korv valida: tipo desconhecido \"" << argumentos[0] << "\". Tipos aceitos:";
-    for (const auto& t : TiposValidaveis()) erros << ' ' << t;
-    erros << '\n';
-    return 2;
+    std::string tipos;
+    for (const auto& t : TiposValidaveis()) tipos += ' ' + t;
+    return recusa("tipo desconhecido \"" + argumentos[0] + "\". Tipos aceitos:" + tipos + ".",
+                  kSaidaArgumentoInvalido);
   }
   const auto linha = [&](const std::string& v) { saida << v << '\t' << (*validador)(v) << '\n'; };
   if (!valores.empty()) {
     for (const auto& v : valores) linha(v);
     return 0;
   }
+  // Reading must not flush the output line by line: it is flushed only when
+  // the next read would wait, so a user typing values still sees each answer.
+  const auto amarrada = entrada.tie(nullptr);
   std::string v;
   while (std::getline(entrada, v)) {
     if (!v.empty() && v.back() == '\r') v.pop_back();
     linha(v);
+    if (entrada.rdbuf()->in_avail() <= 0) saida.flush();
   }
+  entrada.tie(amarrada);
   return 0;
 }
 

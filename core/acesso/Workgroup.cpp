@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/base/Decimal.h"
 #include "core/db/AtomicFile.h"
 
 namespace korv {
@@ -15,6 +16,8 @@ namespace korv {
 namespace {
 
 constexpr int kIterations = 100000;
+// Far above what any file of ours holds, low enough to never hang the start.
+constexpr int kMaxIterations = 10000000;
 
 std::string Hex(const unsigned char* data, std::size_t n) {
   static const char* digits = "0123456789abcdef";
@@ -62,7 +65,11 @@ bool WorkgroupAccepts(const std::filesystem::path& file, const Credentials& acco
         !std::getline(fields, iterations, ':') || !std::getline(fields, hash))
       continue;
     if (user != account.user) continue;
-    const auto expected = Hash(account.password, salt, std::stoi(iterations));
+    const auto count = ParseDecimal(iterations, 1, kMaxIterations);
+    if (!count)
+      throw std::runtime_error("O arquivo de contas " + file.string() + " está danificado: \"" + iterations +
+                               "\" não é um número de iterações.");
+    const auto expected = Hash(account.password, salt, static_cast<int>(*count));
     return expected.size() == hash.size() && CRYPTO_memcmp(expected.data(), hash.data(), hash.size()) == 0;
   }
   return false;

@@ -11,7 +11,8 @@ namespace korv {
 
 void WriteWorkgroup(const std::filesystem::path& file, const std::vector<Credentials>& accounts);
 
-// True when the file holds the account with that password.
+// True when the file holds the account with that password. Throws
+// std::runtime_error naming the file when the account's line is damaged.
 bool WorkgroupAccepts(const std::filesystem::path& file, const Credentials& account);
 
 }  // namespace korv

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 
 namespace korv {
@@ -14,9 +15,7 @@ std::string Primeiro(const Database& db, std::string_view sql, const Params& val
 }
 
 int Numero(std::string_view texto) {
-  const auto t = Apara(texto);
-  if (t.empty() || !SoDigitos(t) || t.size() > 9) return -1;
-  return std::stoi(t);
+  return static_cast<int>(ParseDecimal(Apara(texto), 0, 999'999'999).value_or(-1));
 }
 
 // By month code ("03") or month name ("Março").

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/base/Decimal.h"
 #include "core/db/AtomicFile.h"
 
 namespace korv {
@@ -66,7 +67,8 @@ void LoadFile(Database& db, const std::string& table, const fs::path& file) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (!numeric[i]) params.emplace_back(cells[i]);
       else if (cells[i].empty()) params.emplace_back(nullptr);
-      else params.emplace_back(static_cast<long long>(std::stoll(cells[i])));
+      else if (const auto n = ParseDecimal(cells[i])) params.emplace_back(static_cast<long long>(*n));
+      else Malformed(file, lineNo, "número inválido na coluna " + header[i] + ": " + cells[i]);
     }
     try {
       db.execute(insert, params);

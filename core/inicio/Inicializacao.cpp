@@ -1,9 +1,12 @@
 #include "core/inicio/Inicializacao.h"
 
+#include <sqlite3.h>
+
 #include <system_error>
 
 #include "core/acesso/Credentials.h"
 #include "core/acesso/Workgroup.h"
+#include "core/inicio/AberturaPasta.h"
 #include "core/inicio/Manutencao.h"
 #include "core/inicio/Recuperacao.h"
 #include "core/mensagens/TrataErro.h"
@@ -82,9 +85,7 @@ void Mostra(UserInterface& ui, const std::string& texto, int estilo = kCritico) 
   ui.showMessage(texto, estilo, kTituloPrograma);
 }
 
-}  // namespace
-
-std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterface& ui, MachineProbe& maquina) {
+std::unique_ptr<Programa> Inicia(const fs::path& diretorio, UserInterface& ui, MachineProbe& maquina) {
   const fs::path dir = diretorio.has_filename() ? diretorio : diretorio.parent_path();
 
   if (IsNetworkFolder(dir)) {
@@ -95,8 +96,11 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
   std::error_code erroPasta;
   fs::current_path(dir, erroPasta);
 
-  auto lock = std::make_unique<InstanceLock>(dir);
-  if (!lock->acquired()) {
+  std::unique_ptr<InstanceLock> lock;
+  try {
+    lock = TravaPasta(dir);
+  } catch (const ErroPasta& e) {
+    if (e.falha() != FalhaPasta::ProgramaAberto) throw;
     ui.showMessage("Já existe uma seção aberta para o aplicativo. ", estilo::kInformation + estilo::kSystemModal,
                    "KORV Mensal 3.8  - Declaração de Débitos e Créditos Tributários Federais.");
     return nullptr;
@@ -125,15 +129,14 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
                "pixels (fontes pequenas) e, no mínimo, com 256 cores.");
 
   const auto banco = dir / kArquivoBanco;
-  if (!fs::exists(banco)) {
-    Mostra(ui, "O banco de dados " + banco.string() +
-                   " não foi encontrado.\nReinstale o programa KORV Mensal 3.8 para recriá-lo.");
-    return nullptr;
-  }
+  VerificaArquivoBanco(banco);
 
-  for (const auto& erro : ReparaBanco(banco))
-    Mostra(ui, "Não foi possível reparar o Banco de Dados!\rErro numero: " + std::to_string(erro.numero) + "\r" +
-                   erro.descricao, estilo::kOk);
+  // A file the engine cannot repair is not used: one message says so and what to do.
+  if (const auto erros = ReparaBanco(banco); !erros.empty()) {
+    const auto& erro = erros.front();
+    if (erro.numero != SQLITE_CORRUPT) throw ClassificaErroBanco(ErroBanco(erro.numero, erro.descricao), banco);
+    throw BancoDanificado(banco, "não foi possível reparar o Banco de Dados: " + erro.descricao);
+  }
 
   Settings settings;
   try {
@@ -172,22 +175,20 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
         programa = std::make_unique<Programa>(dir, std::move(lock), Database(banco, Database::Mode::ReadWrite), ui,
                                               std::move(settings));
       } catch (const ErroBanco& e) {
-        avulsas.trataErro(1000, e.what());
+        throw ClassificaErroBanco(e, banco);
       }
     }
-    std::optional<Row> header;
-    if (programa) {
-      try {
-        header = programa->db.first("SELECT Versao, AnoExercicio FROM HEADER");
-      } catch (const ErroBanco&) {
-        // An unreadable HEADER is reported just below, like a wrong version.
-      }
-    }
-    if (!header || header->text("Versao") != kChaveVersao) {
+    if (!programa) {
       avulsas.mostra("998007", kCritico);
       return nullptr;
     }
-    programa->estado.anoExercicio = header->trimmed("AnoExercicio");
+    try {
+      programa->estado.anoExercicio = LeHeader(programa->db).trimmed("AnoExercicio");
+    } catch (const ErroPasta& e) {
+      if (e.falha() != FalhaPasta::OutraVersao) throw;
+      avulsas.mostra("998007", kCritico);
+      return nullptr;
+    }
   }
 
   auto& estado = programa->estado;
@@ -204,13 +205,23 @@ std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterfac
     AtualizaContadores(estado, programa->db);
     CarregaCaches(estado, programa->db);
   } catch (const ErroBanco& e) {
-    Mostra(ui, "O banco de dados " + banco.string() + " está danificado e não pôde ser usado.\n"
-               "Restaure uma cópia de segurança do arquivo ou reinstale o programa KORV Mensal 3.8.\n\n"
-               "Erro numero: " + std::to_string(e.codigo()) + " - " + e.what());
-    return nullptr;
+    throw ClassificaErroBanco(e, banco);
   }
   programa->mensagens.setModoInteracao(ModoInteracao::Edicao);
   return programa;
+}
+
+}  // namespace
+
+std::unique_ptr<Programa> IniciaPrograma(const fs::path& diretorio, UserInterface& ui, MachineProbe& maquina) {
+  try {
+    return Inicia(diretorio, ui, maquina);
+  } catch (const ErroPasta& e) {
+    Mostra(ui, e.what());
+  } catch (const std::exception& e) {
+    Mostra(ui, std::string("Não foi possível iniciar o programa KORV Mensal 3.8: ") + e.what());
+  }
+  return nullptr;
 }
 
 }  // namespace korv

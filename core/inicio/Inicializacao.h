@@ -41,7 +41,8 @@ struct Programa {
 };
 
 // Runs every start-up step; nullptr when the program must end (the reason has
-// been shown to the user).
+// been shown to the user, in one box for a folder or database that cannot be
+// used). Never throws.
 std::unique_ptr<Programa> IniciaPrograma(const std::filesystem::path& diretorioPrograma, UserInterface& ui,
                                          MachineProbe& maquina);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 
 namespace korv {
@@ -45,7 +46,7 @@ void CriaRepresentante(Database& db, std::int64_t id, std::optional<std::int64_t
 }  // namespace
 
 int UltimoDiaDoMes(std::string_view mes, std::string_view ano) {
-  if (mes == "02") return SoDigitos(ano) && !ano.empty() && std::stoi(std::string(ano)) % 4 == 0 ? 29 : 28;
+  if (mes == "02") return ParseDecimal(ano, 0, 9999).value_or(1) % 4 == 0 ? 29 : 28;
   if (mes == "04" || mes == "06" || mes == "09" || mes == "11") return 30;
   for (const char* m : {"01", "03", "05", "07", "08", "10", "12"})
     if (mes == m) return 31;

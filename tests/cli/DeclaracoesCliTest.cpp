@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "cli/Korv.h"
-#include "core/estado/EstadoPrograma.h"
 #include "core/platform/InstanceLock.h"
-#include "tests/declaracao/AmbienteDeclaracoes.h"
+#include "tests/cli/PastaKorv.h"
 
 namespace korv {
 namespace {
 
-struct Resultado {
-  int codigo;
-  std::string saida;
-  std::string erros;
-};
-
-// A program folder with its database, as the build lays it out.
-struct Pasta {
-  teste::BancoTeste banco;
-  Pasta() {
-    teste::InsereReferencias(banco.db());
-    banco.db().execute("DELETE FROM HEADER");
-    banco.db().execute("INSERT INTO HEADER (Versao, AnoExercicio) VALUES (?, '2025')", {kChaveVersao});
-  }
-  Resultado korv(std::vector<std::string> args) {
-    args.push_back("--pasta");
-    args.push_back(banco.pasta().string());
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int rc = Korv(args, "/nao/existe", in, out, err);
-    return {rc, out.str(), err.str()};
-  }
-  int declaracoes() { return teste::ContaDeclaracoes(banco.db()); }
-};
-
-bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+using teste::Contem;
+using Pasta = teste::PastaKorv;
 
 TEST(KorvNova, CreatesOnceAndReportsTheExistingDeclarationAfterwards) {
   Pasta p;
@@ -70,7 +42,6 @@ TEST(KorvNova, RefusalsPrintTheMessageAndCreateNothing) {
       {{"--cnpj", "11222333000181", "--mes", "202501"}, "Para o ano de 2025"},
       {{"--cnpj", "11222333000181", "--mes", "201913"}, "201913"},
       {{"--cnpj", "11222333000181", "--mes", "202603"}, "202603"},
-      {{"--cnpj", "11222333000181", "--mes", "202003", "--situacao", "1"}, "--evento"},
       {{"--cnpj", "11222333000181", "--mes", "202003", "--situacao", "9", "--evento", "15032020"}, "situação especial 9"},
       {{"--cnpj", "11222333000181", "--mes", "202003", "--situacao", "1", "--evento", "15042020"},
        "compreendida no mês e ano"},
@@ -182,12 +153,11 @@ TEST(KorvPasta, RefusesADatabaseOfAnotherVersionOrAMissingOne) {
   p.banco.db().execute("DELETE FROM HEADER");
   EXPECT_EQ(p.korv({"lista"}).codigo, 3);
 
-  std::istringstream in;
-  std::ostringstream out, err;
-  EXPECT_EQ(Korv({"lista"}, p.banco.pasta() / "vazia", in, out, err), 3);
+  EXPECT_EQ(teste::RodaKorv({"lista"}, p.banco.pasta() / "vazia").codigo, 3);
   std::filesystem::create_directories(p.banco.pasta() / "vazia");
-  EXPECT_EQ(Korv({"lista"}, p.banco.pasta() / "vazia", in, out, err), 3);
-  EXPECT_TRUE(Contem(err.str(), "não foi encontrado"));
+  r = teste::RodaKorv({"lista"}, p.banco.pasta() / "vazia");
+  EXPECT_EQ(r.codigo, 3);
+  EXPECT_TRUE(Contem(r.erros, "não foi encontrado"));
 }
 
 }  // namespace

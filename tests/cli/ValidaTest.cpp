@@ -41,13 +41,38 @@ TEST(KorvValida, ValuesAreNotTrimmedBeyondTheValidator) {
   EXPECT_EQ(Roda({"data", "29/02/1900", " 290200", "29-02-2001"}).saida, "29/02/1900\t1\n 290200\t1\n29-02-2001\t0\n");
 }
 
-TEST(KorvValida, UnknownTypeIsAnErrorWithExitCodeTwo) {
+TEST(KorvValida, UnknownTypeIsAnArgumentError) {
   const auto r = Roda({"xpto", "1"});
-  EXPECT_EQ(r.codigo, 2);
+  EXPECT_EQ(r.codigo, 105);
   EXPECT_TRUE(r.saida.empty());
   EXPECT_NE(r.erros.find("xpto"), std::string::npos);
-  EXPECT_EQ(Roda({}).codigo, 2);
+  EXPECT_EQ(Roda({}).codigo, 106);
 }
 
+// An output that counts how often it is flushed.
+class SaidaContada : public std::stringbuf {
+ public:
+  int descargas = 0;
+
+ protected:
+  int sync() override {
+    ++descargas;
+    return std::stringbuf::sync();
+  }
+};
+
+TEST(KorvValida, AListOnStandardInputIsNotFlushedLineByLine) {
+  std::string lista;
+  for (int i = 0; i < 1000; ++i) lista += "11222333000181\n";
+  SaidaContada buffer;
+  std::ostream saida(&buffer);
+  std::istringstream entrada(lista);
+  entrada.tie(&saida);  // as standard input is tied to standard output
+  std::ostringstream erros;
+  EXPECT_EQ(Valida({"cnpj"}, entrada, saida, erros), 0);
+  EXPECT_EQ(buffer.str().size(), lista.size() + 2000);
+  EXPECT_LE(buffer.descargas, 2);
+  EXPECT_EQ(entrada.tie(), &saida);
+}
 }  // namespace
 }  // namespace korv

@@ -132,6 +132,23 @@ TEST(Construcao, MalformedRowNamesItsFileAndLine) {
   EXPECT_FALSE(std::filesystem::exists(pasta / "x.mdb"));
 }
 
+TEST(Construcao, ANumberCellIsDecimalDigitsInRange) {
+  const auto pasta = teste::PastaTemporaria("numeros");
+  std::filesystem::create_directories(pasta / "rows");
+  const std::filesystem::path fonte = KORV_SOURCE_DIR;
+  for (const char* ruim : {"0x1", "12abc", "1.5", "99999999999999999999", " 7"}) {
+    SCOPED_TRACE(ruim);
+    std::ofstream(pasta / "rows/DIC_SIMBOLO.tsv") << "Co_Simbolo\tNo_Simbolo\n1\tA\n" << ruim << "\tB\n";
+    try {
+      BuildDatabase(fonte / "data/schema.sql", pasta / "rows", pasta / "x.mdb");
+      ADD_FAILURE() << "a malformed number was loaded";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("DIC_SIMBOLO.tsv:3"), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(pasta);
+}
+
 class Instalacao : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -7,6 +7,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/PastaPrograma.h"
+#include "tests/support/SemPermissao.h"
 
 namespace korv {
 namespace {
@@ -132,15 +133,79 @@ TEST_F(PastaPrograma, CompactionReplacesALeftoverCopyAndKeepsTheData) {
   EXPECT_EQ(ContaDeclaracoes(p->db), 1);
 }
 
-TEST_F(PastaPrograma, ACorruptFileIsReportedAndEndsWithoutCrashing) {
-  {
-    std::fstream f(dir / kArquivoBanco, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(100);  // past the header, into the first page's cell pointers
-    f.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+void Zera(const fs::path& arquivo, std::streamoff inicio, std::size_t quantos) {
+  std::fstream f(arquivo, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(inicio);
+  f.write(std::string(quantos, '\xff').data(), static_cast<std::streamsize>(quantos));
+}
+
+// Each way the database can be unusable ends the start with one box that
+// names the file and the real cause, and touches nothing.
+TEST_F(PastaPrograma, AnUnusableDatabaseIsOneBoxNamingTheRealCause) {
+  const struct {
+    const char* nome;
+    void (*estraga)(const fs::path& banco);
+    const char* texto;
+  } casos[] = {
+      {"overwritten header", [](const fs::path& b) { Zera(b, 0, 100); },
+       "não é um banco de dados do KORV Mensal 3.8 ou está danificado"},
+      {"broken first page", [](const fs::path& b) { Zera(b, 100, 8); },  // past the header, into the cell pointers
+       "não é um banco de dados do KORV Mensal 3.8 ou está danificado"},
+      {"truncated", [](const fs::path& b) { fs::resize_file(b, fs::file_size(b) / 2); },
+       "não é um banco de dados do KORV Mensal 3.8 ou está danificado"},
+      {"empty", [](const fs::path& b) { fs::resize_file(b, 0); }, "(o arquivo está vazio)"},
+      {"no HEADER row", [](const fs::path& b) { Database(b, Database::Mode::ReadWrite).execute("DELETE FROM HEADER"); },
+       "não tem o registro da sua versão"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    teste::CriaPastaPrograma(dir);
+    const auto banco = dir / kArquivoBanco;
+    c.estraga(banco);
+    const auto antes = fs::file_size(banco);
+    ui.caixas.clear();
+    EXPECT_FALSE(inicia());
+    ASSERT_EQ(ui.caixas.size(), 1u) << ::testing::PrintToString(textos());
+    EXPECT_NE(ui.caixas[0].texto.find(c.texto), std::string::npos) << ui.caixas[0].texto;
+    EXPECT_NE(ui.caixas[0].texto.find(banco.string()), std::string::npos) << ui.caixas[0].texto;
+    EXPECT_EQ(ui.caixas[0].texto.find("Mensagem não disponível"), std::string::npos);
+    EXPECT_EQ(fs::file_size(banco), antes);
   }
+}
+
+TEST_F(PastaPrograma, ALockedDatabaseIsBusyNotAnotherVersionNorDamaged) {
+  Database outro(dir / kArquivoBanco, Database::Mode::ReadWrite);
+  outro.execute("BEGIN EXCLUSIVE");
   EXPECT_FALSE(inicia());
-  ASSERT_GE(ui.caixas.size(), 2u);
-  EXPECT_EQ(ui.caixas[0].texto.rfind("Não foi possível reparar o Banco de Dados!\rErro numero: ", 0), 0u);
+  ASSERT_EQ(ui.caixas.size(), 1u) << ::testing::PrintToString(textos());
+  EXPECT_NE(ui.caixas[0].texto.find("está bloqueado por outro programa"), std::string::npos) << ui.caixas[0].texto;
+  EXPECT_EQ(ui.caixas[0].texto.find("Restaure"), std::string::npos);
+  outro.execute("ROLLBACK");
+  ui.caixas.clear();
+  EXPECT_TRUE(inicia()) << ::testing::PrintToString(textos());
+}
+
+TEST_F(PastaPrograma, AReadOnlyFolderIsAMatterOfPermissionNotASecondCopy) {
+  fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto caixas = teste::RodaSemPermissao([&] {
+    const bool iniciou = inicia() != nullptr;
+    std::string out = iniciou ? "iniciou" : "";
+    for (const auto& c : ui.caixas) out += "|" + c.texto;
+    return out;
+  });
+  fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(caixas.rfind("|Sem permissão para ler e gravar " + dir.string(), 0), 0u) << caixas;
+  EXPECT_EQ(caixas.find('|', 1), std::string::npos) << caixas;
+}
+
+TEST_F(PastaPrograma, ADamagedAccountsFileEndsWithAMessageNotACrash) {
+  std::ofstream(dir / kArquivoGrupoTrabalho) << "MANUT001:sal:0x10:00\n";
+  EXPECT_FALSE(inicia());
+  ASSERT_EQ(ui.caixas.size(), 1u) << ::testing::PrintToString(textos());
+  EXPECT_NE(ui.caixas[0].texto.find((dir / kArquivoGrupoTrabalho).string()), std::string::npos);
 }
 
 // Recovery of a replacement that stopped half way.
@@ -190,6 +255,18 @@ TEST_F(Recuperacao, AFinishedImportDeletesTheReplacedDeclarationAndReturnsToNorm
   EXPECT_FALSE(b.db().first("SELECT 1 FROM DEBITO WHERE Id_Debito = ?", {debitoAntigo}));
   EXPECT_EQ(estadoDe(nova), std::make_pair(0, std::int64_t{0}));
   EXPECT_THROW(declaracao(0, 0), ErroBanco);
+}
+
+TEST_F(Recuperacao, AnImportThatReplacedNothingIsDeletedLikeAHalfWrittenOne) {
+  const auto outra = declaracao(0, 0);
+  b.db().execute("UPDATE DECLARACAO SET In_mofg = '202502' WHERE Id_Declaracao = ?", {outra});
+  const auto temporaria = declaracao(3, 0);
+  b.db().execute("UPDATE DECLARACAO SET In_Decla_Excluida = Id_Declaracao WHERE Id_Declaracao = ?", {temporaria});
+  debitoDe(temporaria);
+  RecuperaOperacoesInterrompidas(b.db());
+  EXPECT_EQ(estadoDe(temporaria).first, -1);
+  EXPECT_EQ(estadoDe(outra), std::make_pair(0, std::int64_t{0}));
+  EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DEBITO")->integer("n"), 0);
 }
 
 TEST_F(Recuperacao, NothingInterruptedChangesNothing) {

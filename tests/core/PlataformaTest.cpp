@@ -99,5 +99,20 @@ TEST(Acesso, WorkgroupFileKeepsNoPasswordAndChecksIt) {
   EXPECT_FALSE(WorkgroupAccepts(arquivo, {"OUTRO", "SENHA1234"}));
 }
 
+TEST(Acesso, ADamagedIterationCountIsNamedNotReadInAnotherBase) {
+  const auto arquivo = teste::PastaTemporaria("grupo") / "KORVMensal38.mdw";
+  for (const char* iteracoes : {"abc", "0x10", "010x", "99999999999", "0", ""}) {
+    SCOPED_TRACE(iteracoes);
+    std::ofstream(arquivo) << "USUARIO1:sal:" << iteracoes << ":00\n";
+    try {
+      WorkgroupAccepts(arquivo, {"USUARIO1", "SENHA1234"});
+      ADD_FAILURE() << "aceitou";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(arquivo.string()), std::string::npos) << e.what();
+    }
+  }
+  fs::remove_all(arquivo.parent_path());
+}
+
 }  // namespace
 }  // namespace korv

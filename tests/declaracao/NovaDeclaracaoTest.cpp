@@ -98,7 +98,9 @@ TEST(NovaDeclaracao, LastDayOfTheMonth) {
   } casos[] = {{"01", "2015", 31}, {"03", "2015", 31}, {"04", "2015", 30}, {"06", "2015", 30},
                {"09", "2015", 30}, {"11", "2015", 30}, {"12", "2015", 31}, {"02", "2015", 28},
                {"02", "2016", 29}, {"02", "2100", 29},  // every fourth year, without the century rule
-               {"02", "", 28},     {"13", "2015", 0}};
+               {"02", "", 28},     {"13", "2015", 0},
+               {"02", "99999999999", 28},  // a year beyond any range is no leap year, not a crash
+               {"02", "0x10", 28}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.mes) + "/" + c.ano);
     EXPECT_EQ(UltimoDiaDoMes(c.mes, c.ano), c.dia);

@@ -17,6 +17,10 @@ const char* kConfiguracao =
 void CriaPastaPrograma(const std::filesystem::path& dir) {
   CopiaBanco(dir / kArquivoBanco);
   std::ofstream(dir / kArquivoAjuda) << "<html></html>";
+  CriaContas(dir);
+}
+
+void CriaContas(const std::filesystem::path& dir) {
   std::ofstream(dir / kArquivoConfiguracao) << kConfiguracao;
   const auto settings = Settings::Parse(kConfiguracao);
   WriteWorkgroup(dir / kArquivoGrupoTrabalho, {*MaintenanceCredentials(settings), *WorkingCredentials(settings)});

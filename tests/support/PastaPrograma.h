@@ -9,6 +9,8 @@
 namespace korv::teste {
 
 void CriaPastaPrograma(const std::filesystem::path& dir);
+// The settings and accounts files alone, for a folder that has its database.
+void CriaContas(const std::filesystem::path& dir);
 
 class MaquinaTeste : public MachineProbe {
  public:
