@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "verification/validadores/Identificadores.h"
+#include "core/validadores/Identificadores.h"
 
 namespace {
 
