@@ -342,6 +342,13 @@ void MDIKorv::mostraIdentificacao() {
                          Q(d.nomeEmpresarial));
 }
 
+void MDIKorv::rotulaDebitoCorrente() {
+  const auto& correntes = programa_.estado.correntes;
+  if (correntes.debito.id != 0)
+    navegacao_->rotulaDebitoCorrente(Q(correntes.debito.grupo),
+                                     Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
+}
+
 void MDIKorv::atualizaNavegacao() {
   auto& estado = programa_.estado;
   if (!estado.correntes.declaracao.aberta()) return;
@@ -350,9 +357,7 @@ void MDIKorv::atualizaNavegacao() {
   AtualizaContadores(estado, programa_.db);
   navegacao_->mostra(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
   navegacao_->seleciona(pasta, no, Q(estado.correntes.debito.grupo));
-  const auto& debito = estado.correntes.debito;
-  if (debito.id != 0)
-    navegacao_->rotulaDebitoCorrente(Q(debito.grupo), Q(RotuloDebitoCorrente(estado.correntes.declaracao, debito)));
+  rotulaDebitoCorrente();
   mostraIdentificacao();
   aplicaDisponibilidade();
 }
@@ -360,37 +365,15 @@ void MDIKorv::atualizaNavegacao() {
 void MDIKorv::abreNo(int indicePasta, const No& no) {
   const auto* pasta = navegacao_->pasta(indicePasta);
   if (!pasta) return;
-  auto& correntes = programa_.estado.correntes;
-  if (!no.grupo.empty() && (pasta->tipo == TipoPasta::DebitosCreditos || pasta->tipo == TipoPasta::TrimestreAnterior))
-    trocaGrupo(no.grupo, pasta->tipo == TipoPasta::DebitosCreditos ? "1" : "2");
-  if (const auto aviso = AvisoBloqueio(no, pasta->tipo, correntes.declaracao, correntes.debito)) {
-    if (*aviso == 2 && no.tela == Tela::ListaTrimestreAnterior) {
-      ExcluiDebitosTrimestreAnterior(programa_.db, correntes.declaracao.id);
-      refreshCounts();
-    }
-    mostraAviso(*aviso, no);
+  const auto escolha = EscolheNo(programa_.db, programa_.estado.correntes, pasta->tipo, no);
+  if (escolha.debitoCarregado) rotulaDebitoCorrente();
+  if (escolha.debitosExcluidos) refreshCounts();
+  if (escolha.aviso) {
+    mostraAviso(*escolha.aviso, no);
     return;
   }
   if (no.tela == Tela::Nenhuma) return;
   abreTela(no);
-}
-
-void MDIKorv::trocaGrupo(const std::string& grupo, const std::string& tipo) {
-  auto& correntes = programa_.estado.correntes;
-  if (correntes.debito.grupo == grupo && correntes.debito.tipo == tipo) return;
-  const char* ordem = tipo == "1" ? " ORDER BY Nu_CNPJ_Estabelecimento, Nu_CNPJ_Incorporacao, Co_Receita, "
-                                    "In_Mes_Apuracao, In_Dia_Apuracao"
-                                  : " ORDER BY Co_Receita, In_Mes_Apuracao, In_Dia_Apuracao";
-  const auto primeiro = programa_.db.first(
-      std::string("SELECT * FROM DEBITO WHERE Id_Declaracao = ? AND In_Grupo_Tributo = ? AND In_Tipo = ?") + ordem,
-      {correntes.declaracao.id, grupo, tipo});
-  correntes.debito.esvazia();
-  correntes.quota.esvazia();
-  if (primeiro) correntes.debito.carrega(*primeiro);
-  correntes.debito.grupo = grupo;
-  correntes.debito.tipo = tipo;
-  if (primeiro)
-    navegacao_->rotulaDebitoCorrente(Q(grupo), Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
 }
 
 void MDIKorv::mostraAviso(int aviso, const No& no) {

@@ -69,8 +69,7 @@ class MDIKorv : public QMainWindow {
   // declaration's identification: the panel and the tree follow, in place.
   void atualizaNavegacao();
   void mostraIdentificacao();
-  // Entering another group (or kind) makes its first debit the current one.
-  void trocaGrupo(const std::string& grupo, const std::string& tipo);
+  void rotulaDebitoCorrente();
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();
   void indisponivel(const QString& comando);
