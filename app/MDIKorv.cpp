@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,6 +101,7 @@ MDIKorv::MDIKorv(Programa& programa)
   statusBar()->showMessage(QString::fromUtf8("Exercício %1").arg(Q(programa_.estado.anoExercicio)));
   resize(1100, 760);
   fechaVista(false);
+  qApp->installEventFilter(this);
 }
 
 QAction* MDIKorv::acao(const QString& texto, const QKeySequence& atalho, std::function<void()> efeito) {
@@ -271,6 +273,22 @@ int MDIKorv::contextoAtivo() const {
 
 void MDIKorv::ajuda(int contexto) { ajuda_->mostra(contexto); }
 
+bool MDIKorv::atalhoDoMenu(const QKeyEvent& tecla) const {
+  if (!menuBar()->isEnabled()) return false;
+  const QKeySequence sequencia(tecla.keyCombination());
+  for (const auto& [nome, a] : acoes_)
+    if (!a->shortcut().isEmpty() && a->shortcut() == sequencia) return a->isEnabled();
+  return false;
+}
+
+bool MDIKorv::eventFilter(QObject* watched, QEvent* event) {
+  // Left unaccepted, the override lets the shortcut run instead of the field's binding.
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && atalhoDoMenu(*static_cast<QKeyEvent*>(event)))
+    return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MDIKorv::executaComando(const Comando& comando) {
   auto& mensagens = programa_.mensagens;
   auto& correntes = programa_.estado.correntes;
@@ -278,14 +296,12 @@ void MDIKorv::executaComando(const Comando& comando) {
   confirmaEdicaoPendente();
   if (comando.declaracoesGravadas) {
     fechaVista(true);
-    menuBar()->setEnabled(false);
-    barra_->setEnabled(false);
+    setNavigationEnabled(false);
     if (comando.esvaziaCorrente) correntes.esvazia();
     if (comando.guardaCorrentes) correntes.guarda();
     comando.dialogo();
     if (comando.guardaCorrentes) correntes.restaura();
-    menuBar()->setEnabled(true);
-    barra_->setEnabled(true);
+    setNavigationEnabled(true);
     refreshCounts();
   } else {
     comando.dialogo();
@@ -327,13 +343,19 @@ void MDIKorv::abreVista() {
   identificacao_->show();
   doca_->show();
   aplicaDisponibilidade();
-  const bool inicio = lugar_.no == QString::fromUtf8("DADOS CADASTRAIS");
-  if (inicio) {
-    navegacao_->seleciona(0, QString::fromUtf8("Dados Iniciais"));
-    if (const auto* pasta = navegacao_->pasta(0)) abreNo(0, pasta->nos.front());
-    return;
+  if (lugar_.no != QString::fromUtf8("DADOS CADASTRAIS")) {
+    const auto* pasta = navegacao_->pasta(lugar_.pasta);
+    const auto tipo = pasta ? TipoDebitoDaPasta(pasta->tipo) : std::string();
+    if (!lugar_.grupo.isEmpty() && !tipo.empty())
+      CarregaPrimeiroDebito(programa_.db, estado.correntes, lugar_.grupo.toStdString(), tipo);
+    rotulaDebitoCorrente();
+    if (navegacao_->seleciona(lugar_.pasta, lugar_.no, lugar_.grupo)) {
+      if (const auto* no = navegacao_->noSelecionado()) abreNo(lugar_.pasta, *no);
+      return;
+    }
   }
-  navegacao_->seleciona(lugar_.pasta, lugar_.no, lugar_.grupo);
+  navegacao_->seleciona(0, QString::fromUtf8("Dados Iniciais"));
+  if (const auto* pasta = navegacao_->pasta(0)) abreNo(0, pasta->nos.front());
 }
 
 void MDIKorv::mostraIdentificacao() {
@@ -342,17 +364,19 @@ void MDIKorv::mostraIdentificacao() {
                          Q(d.nomeEmpresarial));
 }
 
+void MDIKorv::rotulaDebitoCorrente() {
+  const auto& correntes = programa_.estado.correntes;
+  if (correntes.debito.id != 0)
+    navegacao_->rotulaDebitoCorrente(Q(correntes.debito.grupo),
+                                     Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
+}
+
 void MDIKorv::atualizaNavegacao() {
   auto& estado = programa_.estado;
   if (!estado.correntes.declaracao.aberta()) return;
-  const int pasta = navegacao_->pastaAtual();
-  const QString no = navegacao_->textoSelecionado();
   AtualizaContadores(estado, programa_.db);
-  navegacao_->mostra(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
-  navegacao_->seleciona(pasta, no, Q(estado.correntes.debito.grupo));
-  const auto& debito = estado.correntes.debito;
-  if (debito.id != 0)
-    navegacao_->rotulaDebitoCorrente(Q(debito.grupo), Q(RotuloDebitoCorrente(estado.correntes.declaracao, debito)));
+  navegacao_->atualiza(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
+  rotulaDebitoCorrente();
   mostraIdentificacao();
   aplicaDisponibilidade();
 }
@@ -360,45 +384,29 @@ void MDIKorv::atualizaNavegacao() {
 void MDIKorv::abreNo(int indicePasta, const No& no) {
   const auto* pasta = navegacao_->pasta(indicePasta);
   if (!pasta) return;
-  auto& correntes = programa_.estado.correntes;
-  if (!no.grupo.empty() && (pasta->tipo == TipoPasta::DebitosCreditos || pasta->tipo == TipoPasta::TrimestreAnterior))
-    trocaGrupo(no.grupo, pasta->tipo == TipoPasta::DebitosCreditos ? "1" : "2");
-  if (const auto aviso = AvisoBloqueio(no, pasta->tipo, correntes.declaracao, correntes.debito)) {
-    if (*aviso == 2 && no.tela == Tela::ListaTrimestreAnterior) {
-      ExcluiDebitosTrimestreAnterior(programa_.db, correntes.declaracao.id);
-      refreshCounts();
-    }
-    mostraAviso(*aviso, no);
+  const auto escolha = EscolheNo(programa_.db, programa_.estado.correntes, pasta->tipo, no);
+  if (escolha.debitoCarregado) rotulaDebitoCorrente();
+  if (escolha.debitosExcluidos) refreshCounts();
+  if (escolha.aviso) {
+    mostraAviso(*escolha.aviso, pasta->tipo, no);
     return;
   }
   if (no.tela == Tela::Nenhuma) return;
   abreTela(no);
 }
 
-void MDIKorv::trocaGrupo(const std::string& grupo, const std::string& tipo) {
-  auto& correntes = programa_.estado.correntes;
-  if (correntes.debito.grupo == grupo && correntes.debito.tipo == tipo) return;
-  const char* ordem = tipo == "1" ? " ORDER BY Nu_CNPJ_Estabelecimento, Nu_CNPJ_Incorporacao, Co_Receita, "
-                                    "In_Mes_Apuracao, In_Dia_Apuracao"
-                                  : " ORDER BY Co_Receita, In_Mes_Apuracao, In_Dia_Apuracao";
-  const auto primeiro = programa_.db.first(
-      std::string("SELECT * FROM DEBITO WHERE Id_Declaracao = ? AND In_Grupo_Tributo = ? AND In_Tipo = ?") + ordem,
-      {correntes.declaracao.id, grupo, tipo});
-  correntes.debito.esvazia();
-  correntes.quota.esvazia();
-  if (primeiro) correntes.debito.carrega(*primeiro);
-  correntes.debito.grupo = grupo;
-  correntes.debito.tipo = tipo;
-  if (primeiro)
-    navegacao_->rotulaDebitoCorrente(Q(grupo), Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
-}
-
-void MDIKorv::mostraAviso(int aviso, const No& no) {
+void MDIKorv::mostraAviso(int aviso, TipoPasta pasta, const No& no) {
   const auto texto = TextoAviso(programa_.db, programa_.mensagens, aviso, programa_.estado.correntes.declaracao);
   QString t = Q(texto);
   t.replace("\r\n", "\n");
   area_->closeAllSubWindows();
-  auto* sub = area_->addSubWindow(new TelaAviso(t, 0, this));
+  mostraNaArea(new TelaAviso(t, ContextoDaPasta(pasta), this), no);
+}
+
+// One screen at a time fills the work area: frameless, so that maximizing
+// puts no window buttons in the menu bar.
+void MDIKorv::mostraNaArea(TelaDados* tela, const No& no) {
+  auto* sub = area_->addSubWindow(tela, Qt::FramelessWindowHint);
   sub->setWindowTitle(Q(no.texto));
   sub->showMaximized();
 }
@@ -414,9 +422,7 @@ void MDIKorv::abreTela(const No& no) {
                                         0, this);
   connect(tela, &TelaDados::navegacaoMudou, this, &MDIKorv::atualizaNavegacao);
   connect(tela, &TelaDados::edicaoMudou, this, [this](bool editando) { setNavigationEnabled(!editando); });
-  auto* sub = area_->addSubWindow(tela);
-  sub->setWindowTitle(Q(no.texto));
-  sub->showMaximized();
+  mostraNaArea(tela, no);
   FocusField(tela);
 }
 

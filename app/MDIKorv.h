@@ -9,6 +9,7 @@
 #include "core/navegacao/Navegacao.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QToolBar;
@@ -50,12 +51,14 @@ class MDIKorv : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A main-menu shortcut pressed in a field of this window is the menu's,
+  // not the field's own binding (Ctrl+A select all, Ctrl+E end of line).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Lugar {
     int pasta = 0;
     QString no = QString::fromUtf8("DADOS CADASTRAIS");
-    QString pai;
     QString grupo;
   };
 
@@ -63,14 +66,15 @@ class MDIKorv : public QMainWindow {
   QAction* acao(const QString& texto, const QKeySequence& atalho, std::function<void()> efeito);
   void aplicaDisponibilidade();
   void abreNo(int pasta, const No& no);
-  void mostraAviso(int aviso, const No& no);
+  void mostraAviso(int aviso, TipoPasta pasta, const No& no);
   void abreTela(const No& no);
+  void mostraNaArea(TelaDados* tela, const No& no);
   // After a screen changed the current debit, a group's debits or the
   // declaration's identification: the panel and the tree follow, in place.
   void atualizaNavegacao();
   void mostraIdentificacao();
-  // Entering another group (or kind) makes its first debit the current one.
-  void trocaGrupo(const std::string& grupo, const std::string& tipo);
+  void rotulaDebitoCorrente();
+  bool atalhoDoMenu(const QKeyEvent& tecla) const;
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();
   void indisponivel(const QString& comando);

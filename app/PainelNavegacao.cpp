@@ -1,6 +1,7 @@
 #include "app/PainelNavegacao.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace korv {
@@ -8,6 +9,13 @@ namespace korv {
 namespace {
 constexpr int kCaminho = Qt::UserRole;
 constexpr int kPasta = Qt::UserRole + 1;
+
+bool MesmosNomes(const std::vector<Pasta>& a, const std::vector<Pasta>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].nome != b[i].nome) return false;
+  return true;
+}
 }  // namespace
 
 PainelNavegacao::PainelNavegacao(QWidget* parent) : QToolBox(parent) { setMinimumWidth(340); }
@@ -33,8 +41,6 @@ void PainelNavegacao::mostra(std::vector<Pasta> pastas) {
     arvore->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     arvore->header()->setStretchLastSection(false);
     arvore->setObjectName(QString::fromStdString(pastas_[i].nome));
-    preenche(nullptr, arvore, pastas_[i].nos, i, {});
-    arvore->expandAll();
     connect(arvore, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
       if (const auto* no = noDoItem(item)) emit noEscolhido(item->data(0, kPasta).toInt(), *no);
     });
@@ -42,8 +48,43 @@ void PainelNavegacao::mostra(std::vector<Pasta> pastas) {
       if (const auto* no = noDoItem(item)) emit noEscolhido(item->data(0, kPasta).toInt(), *no);
     });
     arvores_.push_back(arvore);
+    enche(i);
     addItem(arvore, QString::fromStdString(pastas_[i].nome));
   }
+}
+
+void PainelNavegacao::atualiza(std::vector<Pasta> pastas) {
+  const auto* atual = pasta(currentIndex());
+  const std::string nomePasta = atual ? atual->nome : std::string();
+  const auto* selecionado = noSelecionado();
+  const QString texto = selecionado ? QString::fromStdString(selecionado->texto) : QString();
+  const QString grupo = selecionado ? QString::fromStdString(selecionado->grupo) : QString();
+  std::vector<int> rolagens;
+  if (MesmosNomes(pastas_, pastas)) {
+    for (auto* arvore : arvores_) rolagens.push_back(arvore->verticalScrollBar()->value());
+    pastas_ = std::move(pastas);
+    // Refilled in place: a new tree would start at the top.
+    for (int i = 0; i < static_cast<int>(arvores_.size()); ++i) {
+      arvores_[i]->clear();
+      enche(i);
+    }
+  } else {
+    mostra(std::move(pastas));
+  }
+  for (int i = 0; i < static_cast<int>(pastas_.size()); ++i) {
+    if (pastas_[i].nome != nomePasta) continue;
+    setCurrentIndex(i);
+    if (!texto.isEmpty()) seleciona(i, texto, grupo);
+  }
+  for (std::size_t i = 0; i < rolagens.size(); ++i) {
+    arvores_[i]->doItemsLayout();
+    arvores_[i]->verticalScrollBar()->setValue(rolagens[i]);
+  }
+}
+
+void PainelNavegacao::enche(int pasta) {
+  preenche(nullptr, arvores_[pasta], pastas_[pasta].nos, pasta, {});
+  arvores_[pasta]->expandAll();
 }
 
 void PainelNavegacao::preenche(QTreeWidgetItem* pai, QTreeWidget* arvore, const std::vector<No>& nos, int pasta,
@@ -84,18 +125,23 @@ bool PainelNavegacao::seleciona(int pasta, const QString& texto, const QString& 
   auto* arvore = arvores_[pasta];
   for (QTreeWidgetItemIterator it(arvore); *it; ++it) {
     const auto* no = noDoItem(*it);
-    if ((*it)->text(0).compare(texto, Qt::CaseInsensitive) != 0) continue;
-    if (!grupo.isEmpty() && no && QString::fromStdString(no->grupo) != grupo) continue;
+    if (!no || QString::fromStdString(no->texto).compare(texto, Qt::CaseInsensitive) != 0) continue;
+    if (!grupo.isEmpty() && QString::fromStdString(no->grupo) != grupo) continue;
     arvore->setCurrentItem(*it);
     return true;
   }
   return false;
 }
 
-QString PainelNavegacao::textoSelecionado() const {
+const No* PainelNavegacao::noSelecionado() const {
   const int p = currentIndex();
-  if (p < 0 || p >= static_cast<int>(arvores_.size()) || !arvores_[p]->currentItem()) return {};
-  return arvores_[p]->currentItem()->text(0);
+  if (p < 0 || p >= static_cast<int>(arvores_.size())) return nullptr;
+  return noDoItem(arvores_[p]->currentItem());
+}
+
+QString PainelNavegacao::textoSelecionado() const {
+  const auto* no = noSelecionado();
+  return no ? QString::fromStdString(no->texto) : QString();
 }
 
 void PainelNavegacao::rotulaDebitoCorrente(const QString& grupo, const QString& rotulo) {

@@ -17,11 +17,16 @@ class PainelNavegacao : public QToolBox {
   explicit PainelNavegacao(QWidget* parent = nullptr);
 
   void mostra(std::vector<Pasta> pastas);
+  // The same declaration's folders again: the shown folder and its selected
+  // node stay, and so does where each tree was scrolled.
+  void atualiza(std::vector<Pasta> pastas);
   void limpa();
   int pastaAtual() const { return currentIndex(); }
   const Pasta* pasta(int indice) const;
   // Selects the node with this text (case-insensitive) in the folder; false when absent.
   bool seleciona(int pasta, const QString& texto, const QString& grupo = {});
+  // The selected node of the shown folder, and its text without a label.
+  const No* noSelecionado() const;
   QString textoSelecionado() const;
   void rotulaDebitoCorrente(const QString& grupo, const QString& rotulo);
 
@@ -31,6 +36,7 @@ class PainelNavegacao : public QToolBox {
  private:
   void preenche(QTreeWidgetItem* pai, QTreeWidget* arvore, const std::vector<No>& nos, int pasta,
                 std::vector<int> caminho);
+  void enche(int pasta);
   const No* noDoItem(QTreeWidgetItem* item) const;
   std::vector<Pasta> pastas_;
   std::vector<QTreeWidget*> arvores_;

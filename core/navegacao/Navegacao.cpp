@@ -7,6 +7,7 @@
 #include "core/consultas/Consultas.h"
 #include "core/estado/IdentificacaoExibida.h"
 #include "core/mensagens/Mensagens.h"
+#include "core/navegacao/DebitosDoGrupo.h"
 
 namespace korv {
 
@@ -138,10 +139,40 @@ std::string TextoAviso(const Database& db, const Mensagens& mensagens, int aviso
   }
 }
 
-void ExcluiDebitosTrimestreAnterior(Database& db, std::int64_t idDeclaracao) {
-  Transaction tx(db);
-  db.execute("DELETE FROM DEBITO WHERE Id_Declaracao = ? AND In_Tipo = '2'", {idDeclaracao});
-  tx.commit();
+std::string TipoDebitoDaPasta(TipoPasta pasta) {
+  switch (pasta) {
+    case TipoPasta::DebitosCreditos: return "1";
+    case TipoPasta::TrimestreAnterior: return "2";
+    default: return {};
+  }
+}
+
+void CarregaPrimeiroDebito(const Database& db, RegistrosCorrentes& correntes, const std::string& grupo,
+                           const std::string& tipo) {
+  const auto primeiro = PrimeiroDebitoDoGrupo(db, correntes.declaracao.id, grupo, tipo);
+  correntes.debito.esvazia();
+  correntes.quota.esvazia();
+  if (primeiro) correntes.debito.carrega(*primeiro);
+  correntes.debito.grupo = grupo;
+  correntes.debito.tipo = tipo;
+}
+
+EscolhaNo EscolheNo(Database& db, RegistrosCorrentes& correntes, TipoPasta pasta, const No& no) {
+  EscolhaNo escolha;
+  const auto tipo = TipoDebitoDaPasta(pasta);
+  if (!no.grupo.empty() && !tipo.empty() && (correntes.debito.grupo != no.grupo || correntes.debito.tipo != tipo)) {
+    CarregaPrimeiroDebito(db, correntes, no.grupo, tipo);
+    escolha.debitoCarregado = true;
+  }
+  escolha.aviso = AvisoBloqueio(no, pasta, correntes.declaracao, correntes.debito);
+  if (escolha.aviso == 2 && no.tela == Tela::ListaTrimestreAnterior) {
+    Transaction tx(db);
+    db.execute("DELETE FROM DEBITO WHERE Id_Declaracao = ? AND In_Tipo = '2'", {correntes.declaracao.id});
+    tx.commit();
+    CarregaPrimeiroDebito(db, correntes, no.grupo, tipo);
+    escolha.debitosExcluidos = true;
+  }
+  return escolha;
 }
 
 Disponibilidade DisponibilidadeComandos(bool aberta, int gravadas) {

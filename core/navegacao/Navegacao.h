@@ -72,9 +72,26 @@ std::optional<int> AvisoBloqueio(const No& no, TipoPasta pasta, const Declaracao
 // The notice's text ("VP" look-up of its message).
 std::string TextoAviso(const Database& db, const class Mensagens& mensagens, int aviso, const DeclaracaoCorrente& d);
 
-// Notice 2 on a previous-quarter group: the declaration's previous-quarter
-// debits go first (one transaction).
-void ExcluiDebitosTrimestreAnterior(Database& db, std::int64_t idDeclaracao);
+// The kind of the debits a folder holds: "1" month, "2" previous quarter,
+// "" none.
+std::string TipoDebitoDaPasta(TipoPasta pasta);
+
+// Makes a group and kind current: its first debit in list order becomes the
+// current debit (none when it has no debits) and the current quota is
+// emptied.
+void CarregaPrimeiroDebito(const Database& db, RegistrosCorrentes& correntes, const std::string& grupo,
+                           const std::string& tipo);
+
+// What choosing a node does before its screen opens: entering another group
+// or kind loads that group's first debit; a blocking notice replaces the
+// screen, and notice 2 on a previous-quarter group first deletes the
+// declaration's previous-quarter debits (one transaction).
+struct EscolhaNo {
+  bool debitoCarregado = false;
+  bool debitosExcluidos = false;
+  std::optional<int> aviso;
+};
+EscolhaNo EscolheNo(Database& db, RegistrosCorrentes& correntes, TipoPasta pasta, const No& no);
 
 // Which commands are available.
 struct Disponibilidade {

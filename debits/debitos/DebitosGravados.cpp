@@ -19,13 +19,6 @@ std::vector<ReceitaDebito> ReconstroiWtrib(Database& db, std::string_view grupo)
   return receitas;
 }
 
-std::vector<Row> DebitosDoGrupo(const Database& db, std::int64_t idDeclaracao, std::string_view grupo) {
-  return db.query(
-      "SELECT * FROM DEBITO WHERE Id_Declaracao = ? AND In_Grupo_Tributo = ? AND In_Tipo = '1' "
-      "ORDER BY Nu_CNPJ_Estabelecimento, Nu_CNPJ_Incorporacao, Co_Receita, In_Mes_Apuracao, In_Dia_Apuracao",
-      {idDeclaracao, grupo});
-}
-
 std::vector<DadosDebito> DebitosDoTipo(const Database& db, std::int64_t idDeclaracao, std::string_view tipo) {
   std::vector<DadosDebito> out;
   for (const auto& r : db.query("SELECT * FROM DEBITO WHERE Id_Declaracao = ? AND In_Tipo = ?", {idDeclaracao, tipo}))

@@ -1,6 +1,6 @@
 #pragma once
 // The month debits as stored: the revenue codes offered for a group (work
-// table wtrib), the debits of a group in list order, and the writing and
+// table wtrib), the debits of a type for the rules, and the writing and
 // deleting of one debit.
 #include <cstdint>
 #include <string>
@@ -22,9 +22,6 @@ struct ReceitaDebito {
 // Refills wtrib with the group's codes offered for debits (In_QEL "1" or
 // "2"), in one transaction, and returns them in code order.
 std::vector<ReceitaDebito> ReconstroiWtrib(Database& db, std::string_view grupo);
-
-// The declaration's month debits of a group in list order.
-std::vector<Row> DebitosDoGrupo(const Database& db, std::int64_t idDeclaracao, std::string_view grupo);
 
 // The declaration's debits of one type ("1", "2"), for the rules.
 std::vector<DadosDebito> DebitosDoTipo(const Database& db, std::int64_t idDeclaracao, std::string_view tipo);

@@ -5,6 +5,7 @@
 
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
+#include "core/navegacao/DebitosDoGrupo.h"
 #include "debits/debitos/IdentificacaoDebito.h"
 #include "debits/debitos/RegrasDebito.h"
 #include "debits/debitos/TextoPeriodo.h"
@@ -55,7 +56,7 @@ std::vector<std::string> ListaDebitos::cabecalhos() const {
 
 void ListaDebitos::carregaLinhas() {
   const auto& declaracao = estado_.correntes.declaracao;
-  rows_ = DebitosDoGrupo(db_, declaracao.id, grupo_.grupo);
+  rows_ = DebitosDoGrupo(db_, declaracao.id, grupo_.grupo, "1");
   linhas_.clear();
   for (const auto& r : rows_) {
     const auto identificacao = IdentificacaoExibida(grupo_.grupo, r.text("Nu_CNPJ_Estabelecimento"),

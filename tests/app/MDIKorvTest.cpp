@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/MDIKorv.h"
@@ -33,6 +38,18 @@ class TelaFalsa : public TelaDados {
   bool incluindo = false;
 };
 
+// A field that claims every key pressed with Ctrl, as a platform's own
+// bindings may (Ctrl+A select all, Ctrl+E end of line).
+class CampoGuloso : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride) return QLineEdit::event(e);
+    e->accept();
+    return true;
+  }
+};
+
 class JanelaPrincipal : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { teste::CriaAplicacao(); }
@@ -42,10 +59,11 @@ class JanelaPrincipal : public ::testing::Test {
     programa = IniciaPrograma(dir, ui, maquina);
     ASSERT_TRUE(programa);
     janela = std::make_unique<MDIKorv>(*programa);
-    janela->registraTela(Tela::DadosIniciais, [this](Programa&, const No&, QWidget* parent) {
-      tela = new TelaFalsa(parent);
-      return tela;
-    });
+    for (auto t : {Tela::DadosIniciais, Tela::ListaDebitos})
+      janela->registraTela(t, [this](Programa&, const No&, QWidget* parent) {
+        tela = new TelaFalsa(parent);
+        return tela;
+      });
   }
   void abre(const std::string& mofg, const std::string& situacao = "0") {
     programa->db.execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial) "
@@ -130,6 +148,88 @@ TEST_F(JanelaPrincipal, CommandsCommitThePendingEditAndClosingIsRefusedWhileIncl
   QCloseEvent denovo;
   QApplication::sendEvent(janela.get(), &denovo);
   EXPECT_TRUE(denovo.isAccepted());
+}
+
+TEST_F(JanelaPrincipal, EveryMenuShortcutWinsOverAFieldsOwnBinding) {
+  teste::Ativa(*janela, {1000, 700});
+  abre("201805");
+  ASSERT_TRUE(tela);
+  auto* campo = new CampoGuloso(tela);
+  const auto doCampo = [&](QKeyCombination tecla) {
+    QKeyEvent e(QEvent::ShortcutOverride, tecla.key(), tecla.keyboardModifiers());
+    QApplication::sendEvent(campo, &e);
+    return e.isAccepted();
+  };
+  int atalhos = 0;
+  for (auto* menu : janela->menuBar()->findChildren<QMenu*>())
+    for (auto* a : menu->actions()) {
+      if (a->shortcut().isEmpty()) continue;
+      ++atalhos;
+      EXPECT_FALSE(doCampo(a->shortcut()[0])) << a->text().toStdString();
+    }
+  EXPECT_EQ(atalhos, 12);
+  EXPECT_TRUE(doCampo(Qt::ControlModifier | Qt::Key_Z));
+  // While a row is edited the commands are locked and the field keeps its keys.
+  tela->incluindo = true;
+  janela->setNavigationEnabled(false);
+  EXPECT_TRUE(doCampo(Qt::ControlModifier | Qt::Key_A));
+  tela->incluindo = false;
+  janela->setNavigationEnabled(true);
+
+  campo->show();
+  campo->setFocus();
+  QTest::keyClick(campo, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_FALSE(programa->estado.correntes.declaracao.aberta());
+}
+
+TEST_F(JanelaPrincipal, AScreenFillsTheWorkAreaWithoutWindowControlsInTheMenuBar) {
+  teste::Ativa(*janela, {1000, 700});
+  abre("201805");
+  auto* area = janela->findChild<QMdiArea*>();
+  ASSERT_TRUE(area->currentSubWindow());
+  for (QSize tamanho : {QSize(1000, 700), QSize(1300, 740)}) {
+    janela->resize(tamanho);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->currentSubWindow()->geometry() == area->viewport()->rect(); }));
+    for (auto canto : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+      const auto* controles = janela->menuBar()->cornerWidget(canto);
+      EXPECT_TRUE(!controles || !controles->isVisible()) << canto;
+    }
+  }
+}
+
+TEST_F(JanelaPrincipal, SavingKeepsTheTreeWhereItWasScrolled) {
+  abre("201806");
+  for (int g = 1; g <= 13; ++g)
+    programa->db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita, No_Pa) "
+                         "VALUES (?, '1', ?, '022001', '2º Trimestre / 2018')",
+                         {programa->estado.correntes.declaracao.id, (g < 10 ? "0" : "") + std::to_string(g)});
+  teste::Ativa(*janela, {1000, 600});
+  janela->abreVista();
+  auto* painel = janela->findChild<PainelNavegacao*>();
+  ASSERT_TRUE(painel->seleciona(1, "COFINS"));
+  emit painel->noEscolhido(1, painel->pasta(1)->nos[6]);
+  ASSERT_TRUE(tela);
+  const auto barra = [&] { return qobject_cast<QTreeWidget*>(painel->currentWidget())->verticalScrollBar(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return barra()->maximum() > 0; }));
+  const int fim = barra()->maximum();
+  barra()->setValue(fim);
+  emit tela->navegacaoMudou();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return barra()->value() == fim; })) << barra()->value() << " of " << fim;
+  EXPECT_EQ(painel->textoSelecionado(), "COFINS");
+}
+
+TEST_F(JanelaPrincipal, TheHelpButtonStaysOnWhileADialogRuns) {
+  abre("201805");
+  auto* barra = janela->findChild<QToolBar*>();
+  bool ajuda = false;
+  bool nova = true;
+  janela->executaComando({true, false, false, [&] {
+                            ajuda = barra->widgetForAction(acao(QString::fromUtf8("Ajuda do programa")))->isEnabled();
+                            nova = barra->widgetForAction(acao(QString::fromUtf8("Nova")))->isEnabled();
+                          }});
+  EXPECT_TRUE(ajuda);
+  EXPECT_FALSE(nova);
+  EXPECT_TRUE(barra->widgetForAction(acao(QString::fromUtf8("Nova")))->isEnabled());
 }
 
 TEST(PainelIdentificacao, LongNamesAreCut) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/PastaPrograma.h"
+#include "ui/comum/NavegacaoTeclado.h"
 
 namespace korv {
 namespace {
@@ -128,6 +130,18 @@ struct ProgramaAberto {
     Acao(*janela, QString::fromUtf8("&Nova..."))->trigger();
     QApplication::setActiveWindow(janela.get());
   }
+  // An IRPJ debit of the first code, included from the group's list.
+  void incluiDebitoIrpj() {
+    auto* lista = AbreNo(*janela, 1, "IRPJ");
+    ASSERT_NE(lista, nullptr);
+    PressionaBotao(lista, "&Incluir");
+    QTest::keyClick(Foco(), Qt::Key_Down);  // the first code: 0220-01, quarterly
+    QTest::keyClick(Foco(), Qt::Key_Tab);
+    Assenta();
+    ASSERT_EQ(Foco(), lista->findChild<QPushButton*>("Ok")) << Foco()->objectName().toStdString();
+    QTest::keyClick(Foco(), Qt::Key_Return);
+    Assenta();
+  }
 
   std::filesystem::path dir = teste::PastaTemporaria("passeio");
   teste::FakeUserInterface ui;
@@ -179,15 +193,7 @@ TEST(Passeio, ADebitPaidInPartShowsItsBalanceInTheList) {
   ASSERT_TRUE(p.programa->estado.correntes.declaracao.aberta());
   auto& db = p.programa->db;
 
-  auto* lista = AbreNo(*p.janela, 1, "IRPJ");
-  ASSERT_NE(lista, nullptr);
-  PressionaBotao(lista, "&Incluir");
-  QTest::keyClick(Foco(), Qt::Key_Down);  // the first code: 0220-01, quarterly
-  QTest::keyClick(Foco(), Qt::Key_Tab);
-  Assenta();
-  ASSERT_EQ(Foco(), lista->findChild<QPushButton*>("Ok")) << Foco()->objectName().toStdString();
-  QTest::keyClick(Foco(), Qt::Key_Return);
-  Assenta();
+  p.incluiDebitoIrpj();
   const auto debito = db.first("SELECT Id_Debito, Co_Receita, No_Pa FROM DEBITO");
   ASSERT_TRUE(debito) << ::testing::PrintToString(p.ui.caixas.size());
   EXPECT_EQ(debito->text("Co_Receita"), "022001");
@@ -219,13 +225,92 @@ TEST(Passeio, ADebitPaidInPartShowsItsBalanceInTheList) {
   EXPECT_EQ(pago->text("Nu_CNPJ_DARF"), "11222333000181");
   EXPECT_EQ(pago->text("Co_Receita"), "0220");
 
-  lista = AbreNo(*p.janela, 1, "IRPJ");
+  auto* lista = AbreNo(*p.janela, 1, "IRPJ");
   ASSERT_NE(lista, nullptr);
   auto* grade = lista->findChild<QTableWidget*>("Debitos");
   ASSERT_EQ(grade->rowCount(), 1);
   EXPECT_EQ(grade->item(0, 2)->text(), "1.500,00");
   EXPECT_EQ(grade->item(0, 3)->text(), "1.000,00");
   EXPECT_EQ(grade->item(0, 4)->text(), "500,00");
+}
+
+// A menu shortcut wins over a text field's own binding (Ctrl+A selects all,
+// Ctrl+E goes to the end of the line), and the field is stored first.
+TEST(Passeio, MenuShortcutsWorkFromATextFieldAfterStoringIt) {
+  ProgramaAberto p;
+  ASSERT_TRUE(p.programa);
+  p.novaDeclaracao();
+  ASSERT_TRUE(p.programa->estado.correntes.declaracao.aberta());
+  p.incluiDebitoIrpj();
+  auto& db = p.programa->db;
+  struct Caso {
+    int pasta;
+    const char* no;
+    const char* campo;
+    const char* digitado;
+    Qt::Key tecla;
+    const char* dialogo;
+    const char* guardado;
+    std::function<std::string()> gravado;
+  };
+  const Caso casos[] = {
+      {0, "Dados Cadastrais do Estabelecimento Matriz", "Nome", "EMPRESA DO ATALHO LTDA", Qt::Key_A,
+       "Abrir Declaração", "EMPRESA DO ATALHO LTDA",
+       [&] { return db.first("SELECT No_Nome_Empresarial AS v FROM DECLARACAO")->text("v"); }},
+      {1, "Valor do Débito", "Valor", "1500,00", Qt::Key_E, "Excluir Declaração", "1.500,00",
+       [&] { return db.first("SELECT Va_Debito AS v FROM DEBITO")->money("v").format(); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    auto* tela = AbreNo(*p.janela, c.pasta, QString::fromUtf8(c.no));
+    ASSERT_NE(tela, nullptr);
+    auto* campo = tela->findChild<QLineEdit*>(c.campo);
+    ASSERT_NE(campo, nullptr);
+    FocusField(campo);
+    QTest::keyClicks(campo, QString::fromUtf8(c.digitado));
+    QString titulo;
+    std::string gravado;
+    NoDialogo([&](QDialog& d) {
+      titulo = d.windowTitle();
+      gravado = c.gravado();
+      Pressiona(d, QString::fromUtf8("&Cancelar"));
+    });
+    QTest::keyClick(campo, c.tecla, Qt::ControlModifier);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(p.janela.get());
+    EXPECT_EQ(titulo, QString::fromUtf8(c.dialogo));
+    EXPECT_EQ(gravado, c.guardado);
+  }
+}
+
+// Back from a dialog, the work area shows the screen that was open and the
+// tree shows the current debit.
+TEST(Passeio, BackFromADialogTheScreenAndTheCurrentDebitReturn) {
+  ProgramaAberto p;
+  ASSERT_TRUE(p.programa);
+  p.novaDeclaracao();
+  ASSERT_TRUE(p.programa->estado.correntes.declaracao.aberta());
+  p.incluiDebitoIrpj();
+  ASSERT_NE(AbreNo(*p.janela, 1, QString::fromUtf8("Valor do Débito")), nullptr);
+  auto* area = p.janela->findChild<QMdiArea*>();
+  auto* painel = p.janela->findChild<PainelNavegacao*>();
+  const std::pair<const char*, const char*> comandos[] = {
+      {"&Nova...", "&Cancelar"}, {"&Excluir...", "&Cancelar"}, {"&Manutenção da Tabela de Códigos", "Sai&r"}};
+  for (const auto& [comando, botao] : comandos) {
+    SCOPED_TRACE(comando);
+    NoDialogo([botao = botao](QDialog& d) { Pressiona(d, QString::fromUtf8(botao)); });
+    Acao(*p.janela, QString::fromUtf8(comando))->trigger();
+    QApplication::setActiveWindow(p.janela.get());
+    ASSERT_NE(area->currentSubWindow(), nullptr);
+    EXPECT_NE(area->currentSubWindow()->widget()->findChild<QLineEdit*>("Valor"), nullptr);
+    EXPECT_EQ(painel->textoSelecionado(), QString::fromUtf8("Valor do Débito"));
+    auto* arvore = qobject_cast<QTreeWidget*>(painel->currentWidget());
+    ASSERT_NE(arvore, nullptr);
+    EXPECT_EQ(arvore->findItems(QString::fromUtf8("Débito Corrente: 2º Trimestre / 2024 / 0220-01"),
+                                Qt::MatchExactly | Qt::MatchRecursive)
+                  .size(),
+              1);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/navegacao/DebitosDoGrupo.h"
 #include "core/navegacao/Navegacao.h"
 #include "tests/support/BancoTeste.h"
 
@@ -139,6 +140,113 @@ TEST_F(NavegacaoTest, CurrentDebitLabelNamesItsIdentification) {
     d.cnpjIncorporacaoAparado = c.incorporacao;
     EXPECT_EQ(RotuloDebitoCorrente(declaracao, d), c.rotulo) << c.grupo;
   }
+}
+
+// A declaration with debits that no one column orders alone.
+class DebitosNaNavegacao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db().execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg) VALUES ('11222333000181', '201806')");
+    correntes.declaracao = Declaracao("201806");
+    correntes.declaracao.id = db().lastInsertId();
+    struct Linha {
+      const char* noPa;
+      const char* estabelecimento;
+      const char* receita;
+      const char* mes;
+      const char* dia;
+    };
+    for (const char* tipo : {"1", "2"})
+      for (const auto& l : {Linha{"A", "000262", "220401", "04", "10"}, Linha{"B", "000181", "220401", "05", "10"},
+                            Linha{"C", "000181", "100001", "06", "01"}, Linha{"D", "000181", "100001", "05", "20"},
+                            Linha{"E", "000181", "100001", "05", "03"}})
+        Insere(tipo, "01", l.noPa, l.estabelecimento, l.receita, l.mes, l.dia);
+    Insere("1", "05", "CSLL", "", "100001", "05", "03");
+  }
+  void Insere(const char* tipo, const char* grupo, const char* noPa, const char* estabelecimento,
+              const char* receita, const char* mes, const char* dia) {
+    db().execute("INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, No_Pa, Nu_CNPJ_Estabelecimento, "
+                 "Co_Receita, In_Mes_Apuracao, In_Dia_Apuracao) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 {correntes.declaracao.id, tipo, grupo, noPa, estabelecimento, receita, mes, dia});
+  }
+  int Conta(const char* tipo) {
+    return static_cast<int>(db().first("SELECT count(*) AS n FROM DEBITO WHERE In_Tipo = ?", {tipo})->integer("n"));
+  }
+  Database& db() { return b.db(); }
+
+  teste::BancoTeste b;
+  RegistrosCorrentes correntes;
+  ContadoresDebito semDebitos;
+};
+
+TEST_F(DebitosNaNavegacao, AGroupsDebitsFollowItsListOrder) {
+  struct Caso {
+    const char* tipo;
+    std::string ordem;  // the No_Pa of the group's debits
+  } casos[] = {
+      {"1", "EDCBA"},  // establishment, incorporation, revenue code, month, day
+      {"2", "EDCAB"},  // revenue code, month, day
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    std::string ordem;
+    for (const auto& r : DebitosDoGrupo(db(), correntes.declaracao.id, "01", c.tipo)) ordem += r.text("No_Pa");
+    EXPECT_EQ(ordem, c.ordem);
+    CarregaPrimeiroDebito(db(), correntes, "01", c.tipo);
+    EXPECT_EQ(correntes.debito.noPa, "E");
+    EXPECT_EQ(correntes.debito.tipo, c.tipo);
+  }
+  correntes.quota.id = 7;
+  CarregaPrimeiroDebito(db(), correntes, "02", "1");
+  EXPECT_EQ(correntes.debito.id, 0);
+  EXPECT_EQ(correntes.debito.grupo, "02");
+  EXPECT_EQ(correntes.quota.id, 0);
+}
+
+TEST_F(DebitosNaNavegacao, ChoosingANodeOfAnotherGroupLoadsItsFirstDebit) {
+  ContadoresDebito contadores;
+  contadores.mes.fill(1);
+  const auto pastas = MontaPastas(db(), correntes.declaracao, contadores);
+  const auto& irpj = pastas[1].nos[0];
+  const auto& csll = pastas[1].nos[4];
+
+  auto escolha = EscolheNo(db(), correntes, TipoPasta::DebitosCreditos, *Procura(csll.filhos, "Pagamento"));
+  EXPECT_TRUE(escolha.debitoCarregado);
+  EXPECT_EQ(correntes.debito.noPa, "CSLL");
+
+  escolha = EscolheNo(db(), correntes, TipoPasta::DebitosCreditos, irpj);
+  EXPECT_TRUE(escolha.debitoCarregado);
+  EXPECT_EQ(correntes.debito.noPa, "E");
+  // Within the group the debit the user moved to stays current.
+  correntes.debito.noPa = "B";
+  escolha = EscolheNo(db(), correntes, TipoPasta::DebitosCreditos, *Procura(irpj.filhos, "Suspensão"));
+  EXPECT_FALSE(escolha.debitoCarregado);
+  EXPECT_EQ(correntes.debito.noPa, "B");
+  EXPECT_EQ(escolha.aviso, std::nullopt);
+
+  escolha = EscolheNo(db(), correntes, TipoPasta::TrimestreAnterior, pastas[2].nos[0]);
+  EXPECT_TRUE(escolha.debitoCarregado);
+  EXPECT_EQ(correntes.debito.tipo, "2");
+}
+
+TEST_F(DebitosNaNavegacao, TheSimplesNoticeOnAPreviousQuarterGroupDeletesThatQuartersDebits) {
+  correntes.declaracao.optanteSimples = true;
+  const auto pastas = MontaPastas(db(), correntes.declaracao, semDebitos);
+  const auto& trimestre = pastas[2];
+  const auto& resumo = pastas[3].nos.back();
+  ASSERT_EQ(resumo.tela, Tela::ResumoTrimestreAnterior);
+
+  auto escolha = EscolheNo(db(), correntes, TipoPasta::Resumo, resumo);
+  EXPECT_EQ(escolha.aviso, 2);
+  EXPECT_FALSE(escolha.debitosExcluidos);
+  EXPECT_EQ(Conta("2"), 5);
+
+  escolha = EscolheNo(db(), correntes, trimestre.tipo, trimestre.nos[0]);
+  EXPECT_EQ(escolha.aviso, 2);
+  EXPECT_TRUE(escolha.debitosExcluidos);
+  EXPECT_EQ(Conta("2"), 0);
+  EXPECT_EQ(Conta("1"), 6);
+  EXPECT_EQ(correntes.debito.id, 0);
 }
 
 TEST(Disponibilidade, CommandsFollowTheSituation) {
