@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/UserEvent.h"
 #include "ui/creditos/PainelCredito.h"
 
 namespace korv {
@@ -130,11 +131,11 @@ bool TelaMolduraCredito::commitPendingEdit() {
   const auto campo = painel_->campoDe(QApplication::focusWidget());
   if (!campo) return true;
   bool aceito = true;
-  evento([&] {
+  const bool concluido = evento([&] {
     painel_->sincroniza(*campo);
     aceito = moldura_->sai(*campo);
   });
-  return aceito;
+  return concluido && aceito;
 }
 
 void TelaMolduraCredito::confirma() {
@@ -147,13 +148,16 @@ void TelaMolduraCredito::cancela() {
   if (moldura_->editando()) evento([this] { moldura_->cancela(); });
 }
 
-void TelaMolduraCredito::evento(const std::function<void()>& acao) {
-  if (ocupado_) return;
-  ocupado_ = true;
-  acao();
-  espelha();
-  ocupado_ = false;
+bool TelaMolduraCredito::evento(const std::function<void()>& acao) {
+  if (ocupado_) return true;
+  bool concluido = false;
+  {
+    const BusyGuard ocupado(ocupado_);
+    concluido = RunReportingFailure(moldura_->mensagens().ui(), acao);
+    espelha();
+  }
   moveFoco();
+  return concluido;
 }
 
 void TelaMolduraCredito::espelha() {
