@@ -1,6 +1,7 @@
 // The debit views over their logic: each mirrors it after a user event, a
-// debit goes from the keyboard into the IRPJ list and gets its value, and a
-// refused write does not lose the debit being entered.
+// debit goes from the keyboard into the IRPJ list and gets its value, and
+// neither a refused write nor Esc in a drop-down loses the debit being
+// entered.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -214,6 +215,25 @@ TEST_F(TelasDebitos, AWriteTheDatabaseRefusesLeavesTheDebitBeingEntered) {
   EXPECT_FALSE(tela.editing());
   EXPECT_EQ(amb.contaDebitos(), 1);
   EXPECT_EQ(Filho<QTableWidget>(tela, "Debitos")->rowCount(), 1);
+}
+
+TEST_F(TelasDebitos, EscInAnOpenDropDownClosesOnlyTheList) {
+  amb.criaDeclaracao("201403");
+  TelaListaDebitos tela(amb.db(), amb.mensagens, amb.estado, "01");
+  ASSERT_NO_FATAL_FAILURE(IncluiIrpj(tela));
+  auto* receita = Filho<QComboBox>(tela, "Receita");
+  receita->showPopup();
+  QTRY_VERIFY(QApplication::activePopupWidget());
+  auto* popup = QApplication::activePopupWidget();
+  QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  EXPECT_TRUE(tela.editing());
+  EXPECT_EQ(receita->currentData().toString(), "236201");
+
+  // With the list closed, Esc cancels the debit.
+  QTest::keyClick(receita, Qt::Key_Escape);
+  Processa();
+  EXPECT_FALSE(tela.editing());
 }
 
 }  // namespace

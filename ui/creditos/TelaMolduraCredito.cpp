@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -76,9 +75,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   connect(excluir_, &QPushButton::clicked, this, [this] { evento([this] { moldura_->exclui(); }); });
   connect(ok_, &QPushButton::clicked, this, &TelaMolduraCredito::confirma);
   connect(cancelar_, &QPushButton::clicked, this, &TelaMolduraCredito::cancela);
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(esc, &QShortcut::activated, this, &TelaMolduraCredito::cancela);
+  InstallEscape(this, [this] { cancela(); });
 
   total_ = new QLabel(this);
   total_->setObjectName("Total");

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -192,9 +191,7 @@ void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
     });
   });
   connect(cancelar_, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(esc, &QShortcut::activated, this, [this] {
+  InstallEscape(this, [this] {
     if (logica_->incluindo()) cancelar_->click();
   });
 
