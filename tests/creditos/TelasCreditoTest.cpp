@@ -94,7 +94,7 @@ TEST_F(TelasCredito, PaymentViewMirrorsBrowsingAndIncluding) {
   ASSERT_EQ(lista->rowCount(), 1);
   EXPECT_EQ(lista->item(0, 1)->text(), "11.222.333/0001-81");
   EXPECT_EQ(lista->item(0, 8)->text(), "1.000,00");
-  EXPECT_EQ(lista->horizontalHeaderItem(8)->text(), "Valor Pago do Débito");
+  EXPECT_EQ(lista->horizontalHeaderItem(8)->text().simplified(), "Valor Pago do Débito");
   EXPECT_EQ(Filho<QLineEdit>(tela, "Periodo")->displayText(), "31/03/2014");
   EXPECT_EQ(Filho<QLineEdit>(tela, "TotalDarf")->text(), "1.020,00");
   EXPECT_FALSE(Filho<QLineEdit>(tela, "Principal")->isEnabled());
@@ -145,6 +145,28 @@ TEST_F(TelasCredito, DeductionViewLocksTheCodeAndEmptiesAnotherRoot) {
   EXPECT_EQ(amb.codigos(), Codigos{"001285"});
   EXPECT_EQ(cnpj->displayText(), "__.___.___/____-__");
   EXPECT_EQ(Foco(), cnpj);
+}
+
+TEST_F(TelasCredito, EveryColumnOfTheDarfGridsShowsInTheWorkArea) {
+  const auto id = amb.criaDebito();
+  for (const char* tabela : {"PAGAMENTO_COM_DARF", "DEDUCAO_COM_DARF"})
+    amb.db().execute(std::string("INSERT INTO ") + tabela +
+                         " (Id_Debito, Da_Periodo_Apuracao, Nu_CNPJ_DARF, Co_Receita, Da_Vencimento, Nu_Referencia, "
+                         "Va_Principal, Va_Multa, Va_Juros, " +
+                         (tabela[0] == 'P' ? "Va_Pago_Debito" : "Va_Deducao_Debito") +
+                         ") VALUES (?, '31032014', ?, '0220', '30042014', '12345678901234567', ?, ?, ?, ?)",
+                     {id, teste::kCnpjDeclarante, V("12.345.678,90"), V("2.469.135,78"), V("1.234.567,89"),
+                      V("12.345.678,90")});
+  TelaPagamento pagamento(amb.db(), amb.mensagens, amb.estado, ContextoCredito::DebitoMes);
+  TelaDeducao deducao(amb.db(), amb.mensagens, amb.estado);
+  for (QWidget* tela : std::initializer_list<QWidget*>{&pagamento, &deducao}) {
+    teste::MostraAtiva(*tela, teste::kAreaDeTrabalho);
+    Processa();
+    auto* lista = Filho<QTableWidget>(*tela, "Lista");
+    ASSERT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(teste::ColunasCortadas(*lista), std::vector<std::string>{}) << tela->windowTitle().toStdString();
+    tela->hide();
+  }
 }
 
 TEST_F(TelasCredito, APaymentEnteredFromTheKeyboardChangesTheTotal) {

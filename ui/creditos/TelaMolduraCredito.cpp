@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/UserEvent.h"
@@ -20,6 +21,17 @@ namespace korv {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A title of several words takes two lines, so that its column is as narrow
+// as its values let it be.
+QString EmDuasLinhas(QString titulo) {
+  const auto meio = titulo.size() / 2;
+  qsizetype quebra = -1;
+  for (qsizetype i = 0; i < titulo.size(); ++i)
+    if (titulo[i] == ' ' && (quebra < 0 || std::abs(i - meio) < std::abs(quebra - meio))) quebra = i;
+  if (quebra >= 0) titulo[quebra] = '\n';
+  return titulo;
+}
 
 QPushButton* Botao(const char* texto, const char* nome, QWidget* parent) {
   auto* b = new QPushButton(QString::fromUtf8(texto), parent);
@@ -52,7 +64,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   const auto& colunas = moldura_->parte().colunas();
   lista_->setColumnCount(static_cast<int>(colunas.size()));
   QStringList titulos;
-  for (const auto& c : colunas) titulos << QString::fromUtf8(c.titulo);
+  for (const auto& c : colunas) titulos << EmDuasLinhas(QString::fromUtf8(c.titulo));
   lista_->setHorizontalHeaderLabels(titulos);
   lista_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(lista_, &QTableWidget::currentCellChanged, this, [this](int linha) {
