@@ -11,6 +11,7 @@
 
 #include "tests/declaracao/AmbienteDeclaracoes.h"
 #include "tests/support/GravacaoRecusada.h"
+#include "tests/support/TelaQt.h"
 #include "ui/declaracao/TabelaDeclaracoes.h"
 #include "ui/declaracao/TelaAbrirDeclaracao.h"
 #include "ui/declaracao/TelaConfirmaExclusao.h"
@@ -174,6 +175,27 @@ TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
   EXPECT_EQ(tela.result(), QDialog::Accepted);
   EXPECT_EQ(a.correntes.declaracao.id, zeta);
   EXPECT_NE(a.correntes.declaracao.id, alfa);
+}
+
+// On a 1366x768 display the lists show every column but the name whole: a
+// long name is cut, never the columns after it.
+TEST(ListasDeDeclaracoes, ShowEveryColumnButTheNameWholeOn1366x768) {
+  teste::Ambiente a;
+  teste::InsereDeclaracao(a.db(), {{"No_Nome_Empresarial", std::string(150, 'W')},
+                                   {"In_Situacao_Especial", "2"},
+                                   {"Da_Evento", "15082019"}});
+  TelaAbrirDeclaracao abrir(a.db(), a.correntes);
+  TelaExcluirDeclaracao excluir(a.db(), a.correntes, a.ui);
+  for (QDialog* tela : std::initializer_list<QDialog*>{&abrir, &excluir}) {
+    SCOPED_TRACE(tela->windowTitle().toStdString());
+    Mostra(*tela);
+    tela->resize(tela->size().boundedTo({1366, 768}));
+    QApplication::processEvents();
+    auto* tabela = tela->findChild<TabelaDeclaracoes*>();
+    EXPECT_EQ(teste::ColunasCortadas(*tabela), std::vector<std::string>{"Nome Empresarial"});
+    EXPECT_GT(tabela->columnWidth(ListaDeclaracoes::kNome), 200);
+    tela->hide();
+  }
 }
 
 TEST(TelaExcluirDeclaracao, NoThenYesDeletesOnlyTheSecond) {
