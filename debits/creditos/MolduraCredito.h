@@ -44,6 +44,8 @@ class MolduraCredito {
   ParteCredito& parte() { return *parte_; }
   const ParteCredito& parte() const { return *parte_; }
   const DonoCredito& dono() const { return dono_; }
+  // Where the frame's messages go; the view shows its own failures there too.
+  Mensagens& mensagens() const { return ambiente_.mensagens; }
   Estado estado() const { return estado_; }
   bool editando() const { return estado_ != Estado::Navegando; }
   // See TituloTelaCredito.

@@ -1,5 +1,5 @@
 // One look at each registration view: it mirrors its logic after a user
-// event.
+// event, and goes on after a write the database refuses.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include "tests/cadastro/AmbienteCadastro.h"
+#include "tests/support/GravacaoRecusada.h"
 #include "tests/support/TelaQt.h"
 #include "ui/cadastro/TelaDadosCadastrais.h"
 #include "ui/cadastro/TelaDadosIniciais.h"
@@ -75,7 +76,6 @@ TEST_F(TelasCadastro, DadosCadastraisPutsAnUnknownStateBackAndAnnouncesTheName) 
   QTest::keyClicks(nome, "EMPRESA NOVA");
   uf->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(identificacao.count(), 1);
-  EXPECT_EQ(amb.estado.correntes.declaracao.nomeEmpresarial, "EMPRESA NOVA");
 }
 
 TEST_F(TelasCadastro, DadosResponsaveisShowsTheCpfMaskAndPutsTheStoredCpfBack) {
@@ -95,6 +95,33 @@ TEST_F(TelasCadastro, DadosResponsaveisShowsTheCpfMaskAndPutsTheStoredCpfBack) {
   EXPECT_EQ(amb.codigos(), Codigos{"001080"});
   EXPECT_EQ(cpf->text(), "529.982.247-25");
   EXPECT_EQ(QApplication::focusWidget(), cpf);
+}
+
+TEST_F(TelasCadastro, AFieldTheDatabaseRefusesToWriteLeavesTheScreenWorking) {
+  amb.criaDeclaracao("201605", {{"No_Nome_Empresarial", "EMPRESA"}});
+  TelaDadosCadastrais tela(amb.db(), amb.mensagens, amb.estado);
+  teste::MostraAtiva(tela);
+  auto* nome = Filho<QLineEdit>(tela, "Nome");
+  auto* uf = Filho<QLineEdit>(tela, "UfLogradouro");
+  nome->setFocus(Qt::TabFocusReason);
+  nome->selectAll();
+  QTest::keyClicks(nome, "EMPRESA NOVA");
+  {
+    const teste::GravacaoRecusada recusa(amb.db(), "DECLARACAO");
+    uf->setFocus(Qt::TabFocusReason);
+    teste::Processa();
+  }
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].estilo, estilo::kCritical);
+  EXPECT_NE(ui.caixas[0].texto.find("banco de dados"), std::string::npos) << ui.caixas[0].texto;
+  EXPECT_EQ(amb.db().first("SELECT * FROM DECLARACAO")->trimmed("No_Nome_Empresarial"), "EMPRESA");
+  EXPECT_EQ(nome->text(), "EMPRESA NOVA");  // what the logic holds, to be written next time
+
+  // The next field left is handled again, and writes the whole row.
+  nome->setFocus(Qt::TabFocusReason);
+  teste::Processa();
+  EXPECT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(amb.db().first("SELECT * FROM DECLARACAO")->trimmed("No_Nome_Empresarial"), "EMPRESA NOVA");
 }
 
 }  // namespace

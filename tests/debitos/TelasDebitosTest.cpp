@@ -1,5 +1,7 @@
-// The debit views over their logic: each mirrors it after a user event, and
-// a debit goes from the keyboard into the IRPJ list and gets its value.
+// The debit views over their logic: each mirrors it after a user event, a
+// debit goes from the keyboard into the IRPJ list and gets its value, and
+// neither a refused write nor Esc in a drop-down loses the debit being
+// entered.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include "tests/debitos/AmbienteDebitos.h"
+#include "tests/support/GravacaoRecusada.h"
 #include "tests/support/TelaQt.h"
 #include "ui/comum/Formulario.h"
 #include "ui/debitos/TelaListaDebitos.h"
@@ -177,5 +180,62 @@ TEST_F(TelasDebitos, AnIrpjDebitFromTheKeyboardThenItsValue) {
   EXPECT_EQ(amb.db().first("SELECT * FROM DEBITO")->money("Va_Debito"), Money::FromCents(123456));
 }
 
+// The IRPJ list including the debit of code 2362-01, OK not pressed yet.
+void IncluiIrpj(TelaListaDebitos& tela) {
+  MostraAtiva(tela);
+  Processa();
+  Filho<QPushButton>(tela, "Incluir")->click();
+  Processa();
+  auto* receita = Filho<QComboBox>(tela, "Receita");
+  ASSERT_EQ(QApplication::focusWidget(), receita);
+  QTest::keyClicks(receita, "2362-01");
+  ASSERT_EQ(receita->currentData().toString(), "236201");
+}
+
+TEST_F(TelasDebitos, AWriteTheDatabaseRefusesLeavesTheDebitBeingEntered) {
+  amb.criaDeclaracao("201403");
+  TelaListaDebitos tela(amb.db(), amb.mensagens, amb.estado, "01");
+  ASSERT_NO_FATAL_FAILURE(IncluiIrpj(tela));
+  {
+    const teste::GravacaoRecusada recusa(amb.db(), "DEBITO");
+    Filho<QPushButton>(tela, "Ok")->click();
+    Processa();
+  }
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].estilo, estilo::kCritical);
+  EXPECT_NE(ui.caixas[0].texto.find("banco de dados"), std::string::npos) << ui.caixas[0].texto;
+  EXPECT_EQ(amb.contaDebitos(), 0);
+  EXPECT_TRUE(tela.editing());
+  EXPECT_EQ(Filho<QComboBox>(tela, "Receita")->currentData().toString(), "236201");
+  EXPECT_TRUE(Filho<QPushButton>(tela, "Ok")->isEnabled());
+
+  Filho<QPushButton>(tela, "Ok")->click();
+  Processa();
+  EXPECT_EQ(ui.caixas.size(), 1u);
+  EXPECT_FALSE(tela.editing());
+  EXPECT_EQ(amb.contaDebitos(), 1);
+  EXPECT_EQ(Filho<QTableWidget>(tela, "Debitos")->rowCount(), 1);
+}
+
+TEST_F(TelasDebitos, EscInAnOpenDropDownClosesOnlyTheList) {
+  amb.criaDeclaracao("201403");
+  TelaListaDebitos tela(amb.db(), amb.mensagens, amb.estado, "01");
+  ASSERT_NO_FATAL_FAILURE(IncluiIrpj(tela));
+  auto* receita = Filho<QComboBox>(tela, "Receita");
+  receita->showPopup();
+  QTRY_VERIFY(QApplication::activePopupWidget());
+  auto* popup = QApplication::activePopupWidget();
+  QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  EXPECT_TRUE(tela.editing());
+  EXPECT_EQ(receita->currentData().toString(), "236201");
+
+  // With the list closed, Esc cancels the debit.
+  QTest::keyClick(receita, Qt::Key_Escape);
+  Processa();
+  EXPECT_FALSE(tela.editing());
+}
+
 }  // namespace
 }  // namespace korv
+

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "tests/declaracao/AmbienteDeclaracoes.h"
+#include "tests/support/GravacaoRecusada.h"
+#include "tests/support/TelaQt.h"
 #include "ui/declaracao/TabelaDeclaracoes.h"
 #include "ui/declaracao/TelaAbrirDeclaracao.h"
 #include "ui/declaracao/TelaConfirmaExclusao.h"
@@ -175,11 +177,32 @@ TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
   EXPECT_NE(a.correntes.declaracao.id, alfa);
 }
 
+// On a 1366x768 display the lists show every column but the name whole: a
+// long name is cut, never the columns after it.
+TEST(ListasDeDeclaracoes, ShowEveryColumnButTheNameWholeOn1366x768) {
+  teste::Ambiente a;
+  teste::InsereDeclaracao(a.db(), {{"No_Nome_Empresarial", std::string(150, 'W')},
+                                   {"In_Situacao_Especial", "2"},
+                                   {"Da_Evento", "15082019"}});
+  TelaAbrirDeclaracao abrir(a.db(), a.correntes);
+  TelaExcluirDeclaracao excluir(a.db(), a.correntes, a.ui);
+  for (QDialog* tela : std::initializer_list<QDialog*>{&abrir, &excluir}) {
+    SCOPED_TRACE(tela->windowTitle().toStdString());
+    Mostra(*tela);
+    tela->resize(tela->size().boundedTo({1366, 768}));
+    QApplication::processEvents();
+    auto* tabela = tela->findChild<TabelaDeclaracoes*>();
+    EXPECT_EQ(teste::ColunasCortadas(*tabela), std::vector<std::string>{"Nome Empresarial"});
+    EXPECT_GT(tabela->columnWidth(ListaDeclaracoes::kNome), 200);
+    tela->hide();
+  }
+}
+
 TEST(TelaExcluirDeclaracao, NoThenYesDeletesOnlyTheSecond) {
   teste::Ambiente a;
   const auto primeira = teste::InsereDeclaracao(a.db(), {{"In_mofg", "201909"}});
   const auto segunda = teste::InsereDeclaracao(a.db(), {{"In_mofg", "201908"}});
-  TelaExcluirDeclaracao tela(a.db(), a.correntes);
+  TelaExcluirDeclaracao tela(a.db(), a.correntes, a.ui);
   Mostra(tela);
   auto* ok = Campo<QPushButton>(tela, "&Ok");
   EXPECT_FALSE(ok->isEnabled());
@@ -203,6 +226,32 @@ TEST(TelaExcluirDeclaracao, NoThenYesDeletesOnlyTheSecond) {
   EXPECT_TRUE(tela.tabela()->selectionModel()->selectedRows().isEmpty());
   EXPECT_FALSE(ok->isEnabled());
   EXPECT_TRUE(tela.isVisible());
+}
+
+TEST(TelaExcluirDeclaracao, ARefusedDeleteLeavesTheConfirmationAnswering) {
+  teste::Ambiente a;
+  const auto id = teste::InsereDeclaracao(a.db());
+  TelaExcluirDeclaracao tela(a.db(), a.correntes, a.ui);
+  Mostra(tela);
+  Campo<QPushButton>(tela, "&Todas")->click();
+
+  bool respondeu = false;
+  QTimer::singleShot(0, [&] {
+    auto* confirmacao = qobject_cast<TelaConfirmaExclusao*>(QApplication::activeModalWidget());
+    ASSERT_NE(confirmacao, nullptr);
+    {
+      const teste::GravacaoRecusada recusa(a.db(), "DECLARACAO");
+      confirmacao->botao(ConfirmaExclusao::Botao::Sim)->click();
+    }
+    EXPECT_EQ(a.ui.caixas.size(), 1u);
+    for (auto* b : confirmacao->findChildren<QPushButton*>()) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    confirmacao->botao(ConfirmaExclusao::Botao::Cancelar)->click();
+    respondeu = !confirmacao->isVisible();
+  });
+  Campo<QPushButton>(tela, "&Ok")->click();
+  EXPECT_TRUE(respondeu);
+  EXPECT_TRUE(a.db().first("SELECT 1 FROM DECLARACAO WHERE Id_Declaracao = ?", {id}));
+  EXPECT_EQ(tela.tabela()->rowCount(), 1);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #pragma once
 // What the tests of the Qt screens share: one QApplication, a screen shown
-// and active so that the focus moves as it does for the user, and its
-// widgets found by name.
+// and active so that the focus moves as it does for the user, its widgets
+// found by name, and the columns of a grid that do not show whole.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QSize>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 namespace korv::teste {
 
@@ -47,6 +51,28 @@ T* Filho(QWidget& tela, const char* nome) {
 
 inline QString NomeDoFoco() {
   return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// The work area a screen gets in the main window maximized on a 1366x768
+// display, beside the navigation tree.
+inline constexpr QSize kAreaDeTrabalho{1020, 650};
+
+// The titles of the columns of `grade` that its viewport does not show whole:
+// cut by its right edge, or narrower than their title or their widest cell.
+inline std::vector<std::string> ColunasCortadas(const QTableView& grade) {
+  std::vector<std::string> cortadas;
+  const auto* cabecalho = grade.horizontalHeader();
+  for (int c = 0; c < cabecalho->count(); ++c) {
+    if (cabecalho->isSectionHidden(c)) continue;
+    const int largura = cabecalho->sectionSize(c);
+    const int fim = cabecalho->sectionViewportPosition(c) + largura;
+    bool estreita = largura < cabecalho->sectionSizeHint(c);
+    for (int r = 0; r < grade.model()->rowCount(); ++r)
+      estreita |= largura < grade.fontMetrics().horizontalAdvance(grade.model()->index(r, c).data().toString()) + 6;
+    if (fim > grade.viewport()->width() || estreita)
+      cortadas.push_back(grade.model()->headerData(c, Qt::Horizontal).toString().simplified().toStdString());
+  }
+  return cortadas;
 }
 
 }  // namespace korv::teste

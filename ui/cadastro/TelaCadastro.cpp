@@ -12,10 +12,11 @@
 
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
-TelaCadastro::TelaCadastro(QWidget* parent) : TelaDados(parent) {
+TelaCadastro::TelaCadastro(UserInterface& ui, QWidget* parent) : TelaDados(parent), ui_(ui) {
   // Installed first, so that the screen's own filters run before it.
   EnterMovesFocus::Install(this);
   auto* rolagem = new QScrollArea(this);
@@ -43,17 +44,19 @@ bool TelaCadastro::commitPendingEdit() {
   const auto i = indices_.find(QApplication::focusWidget());
   if (i == indices_.end()) return true;
   bool aceito = true;
-  evento([&] { aceito = sai(i->second); });
-  return aceito;
+  return evento([&] { aceito = sai(i->second); }) && aceito;
 }
 
-void TelaCadastro::evento(const std::function<void()>& acao) {
-  ocupado_ = true;
-  acao();
-  ocupado_ = false;
+bool TelaCadastro::evento(const std::function<void()>& acao) {
+  bool concluido = false;
+  {
+    const BusyGuard ocupado(ocupado_);
+    concluido = RunReportingFailure(ui_, acao);
+  }
   espelha();
   bool noInicio = false;
   if (const auto indice = focoPedido(noInicio)) daFoco(*indice, noInicio);
+  return concluido;
 }
 
 // After the event that asked for it: the focus may be moving elsewhere now.
@@ -114,7 +117,7 @@ void TelaCadastro::showEvent(QShowEvent* event) {
 void TelaCadastro::fecha() {
   if (fechada_) return;
   fechada_ = true;
-  fechaLogica();
+  RunReportingFailure(ui_, [this] { fechaLogica(); });
 }
 
 void TelaCadastro::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,8 @@
 // Enter on a check box moves on instead of ticking it; after each event the
 // widgets mirror the logic and the focus goes where the logic asks; the
 // logic's loading ends when the screen is first shown. F2 … F12 do nothing
-// in the fields.
+// in the fields. A failure of an event or of the closing is shown in a box
+// on `ui`, and the screen goes on.
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@
 #include "ui/comum/TelaDados.h"
 
 namespace korv {
+
+class UserInterface;
 
 class TelaCadastro : public TelaDados {
   Q_OBJECT
@@ -23,15 +26,16 @@ class TelaCadastro : public TelaDados {
   bool commitPendingEdit() override;
 
  protected:
-  explicit TelaCadastro(QWidget* parent);
+  TelaCadastro(UserInterface& ui, QWidget* parent);
 
   // The widget the fields are laid on (inside a scroll area).
   QWidget* conteudo() const { return conteudo_; }
   // A field of the logic: leaving it calls sai(indice).
   void vigia(QWidget* campo, int indice);
   QWidget* widget(int indice) const;
-  // Runs a user event on the logic, then mirrors it and moves the focus.
-  void evento(const std::function<void()>& acao);
+  // Runs a user event on the logic, then mirrors it and moves the focus;
+  // false when it failed (the user has seen why).
+  bool evento(const std::function<void()>& acao);
 
   virtual bool sai(int indice) = 0;
   virtual void espelha() = 0;
@@ -49,6 +53,7 @@ class TelaCadastro : public TelaDados {
  private:
   void daFoco(int indice, bool noInicio);
 
+  UserInterface& ui_;
   QWidget* conteudo_;
   std::map<QObject*, int> indices_;
   std::map<int, QWidget*> widgets_;

@@ -18,7 +18,7 @@ TelaDadosCadastrais::TelaDadosCadastrais(Database& db, Mensagens& mensagens, Est
             logica->aoAlterarIdentificacao = [this] { emit identificacaoAlterada(); };
             return logica;
           }(),
-          parent) {
+          mensagens.ui(), parent) {
   setWindowTitle(Texto(DadosCadastrais::kTitulo));
   using C = DadosCadastrais;
   auto* layout = new QVBoxLayout(conteudo());

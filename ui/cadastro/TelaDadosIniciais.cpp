@@ -22,7 +22,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TelaDadosIniciais::TelaDadosIniciais(Database& db, Mensagens& mensagens, EstadoPrograma& estado, QWidget* parent)
-    : TelaCadastro(parent), logica_(std::make_unique<DadosIniciais>(db, mensagens, estado)) {
+    : TelaCadastro(mensagens.ui(), parent), logica_(std::make_unique<DadosIniciais>(db, mensagens, estado)) {
   setWindowTitle(Texto(DadosIniciais::kTitulo));
   auto* form = NovoFormulario(conteudo());
 

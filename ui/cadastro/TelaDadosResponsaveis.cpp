@@ -13,7 +13,7 @@ namespace korv {
 
 TelaDadosResponsaveis::TelaDadosResponsaveis(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
                                              QWidget* parent)
-    : TelaLinhaCadastro(std::make_unique<DadosResponsaveis>(db, mensagens, estado), parent) {
+    : TelaLinhaCadastro(std::make_unique<DadosResponsaveis>(db, mensagens, estado), mensagens.ui(), parent) {
   setWindowTitle(Texto(DadosResponsaveis::kTitulo));
   using C = DadosResponsaveis;
   auto* layout = new QVBoxLayout(conteudo());

@@ -13,8 +13,8 @@ namespace {
 constexpr int kLarguraMaxima = 60;
 }  // namespace
 
-TelaLinhaCadastro::TelaLinhaCadastro(std::unique_ptr<LinhaCadastro> logica, QWidget* parent)
-    : TelaCadastro(parent), logica_(std::move(logica)) {}
+TelaLinhaCadastro::TelaLinhaCadastro(std::unique_ptr<LinhaCadastro> logica, UserInterface& ui, QWidget* parent)
+    : TelaCadastro(ui, parent), logica_(std::move(logica)) {}
 
 QLineEdit* TelaLinhaCadastro::campo(std::size_t indice, const char* nome, std::string_view mascara) {
   const auto& descricao = logica_->campo(indice);

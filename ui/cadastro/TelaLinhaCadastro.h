@@ -16,7 +16,7 @@ namespace korv {
 class TelaLinhaCadastro : public TelaCadastro {
   Q_OBJECT
  protected:
-  TelaLinhaCadastro(std::unique_ptr<LinhaCadastro> logica, QWidget* parent);
+  TelaLinhaCadastro(std::unique_ptr<LinhaCadastro> logica, UserInterface& ui, QWidget* parent);
 
   // The line edit of a field; `mascara` is the program's mask ("@@@@@-@@@").
   // Fields are watched in the order they are made.

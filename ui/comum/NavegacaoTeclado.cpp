@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -16,6 +17,41 @@ void FocusField(QWidget* field) {
   field->setFocus(Qt::OtherFocusReason);
   while (field->focusProxy()) field = field->focusProxy();
   if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+}
+
+namespace {
+
+// Claims Esc for an open list before any shortcut of the screen below it can
+// take the key, so that the list closes and nothing else happens.
+class EscapeClosesListFirst : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() != Qt::Key_Escape || !widget || widget->window()->windowType() != Qt::Popup) return false;
+    key->accept();
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallEscape(QWidget* screen, std::function<void()> cancel) {
+  // Once per application.
+  auto* app = QCoreApplication::instance();
+  const QString name = QStringLiteral("EscapeClosesListFirst");
+  if (!app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+    auto* filter = new EscapeClosesListFirst(app);
+    filter->setObjectName(name);
+    app->installEventFilter(filter);
+  }
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
+  esc->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(esc, &QShortcut::activated, screen, std::move(cancel));
 }
 
 void EnterMovesFocus::Install(QWidget* screen) {

@@ -3,6 +3,7 @@
 // next field (and presses a focused button), as Tab does; Esc is left to the
 // screen (its "&Cancelar").
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -11,6 +12,10 @@ namespace korv {
 // Puts the focus on a field as a screen's rule sends it there; typing then
 // replaces what a text field holds, as when it is entered with Tab.
 void FocusField(QWidget* field);
+
+// Esc anywhere in `screen` runs `cancel`; while a drop-down's list is open,
+// Esc closes only the list.
+void InstallEscape(QWidget* screen, std::function<void()> cancel);
 
 class EnterMovesFocus : public QObject {
   Q_OBJECT

@@ -21,7 +21,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 ParcelamentoTela::ParcelamentoTela(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
                                    ContextoCredito contexto, QWidget* parent)
-    : TelaCadastro(parent),
+    : TelaCadastro(mensagens.ui(), parent),
       logica_(std::make_unique<Parcelamento>(db, mensagens, estado.correntes, contexto)),
       contexto_(contexto) {
   setWindowTitle(Q(logica_->titulo()));

@@ -6,13 +6,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/UserEvent.h"
 #include "ui/creditos/PainelCredito.h"
 
 namespace korv {
@@ -20,6 +21,17 @@ namespace korv {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A title of several words takes two lines, so that its column is as narrow
+// as its values let it be.
+QString EmDuasLinhas(QString titulo) {
+  const auto meio = titulo.size() / 2;
+  qsizetype quebra = -1;
+  for (qsizetype i = 0; i < titulo.size(); ++i)
+    if (titulo[i] == ' ' && (quebra < 0 || std::abs(i - meio) < std::abs(quebra - meio))) quebra = i;
+  if (quebra >= 0) titulo[quebra] = '\n';
+  return titulo;
+}
 
 QPushButton* Botao(const char* texto, const char* nome, QWidget* parent) {
   auto* b = new QPushButton(QString::fromUtf8(texto), parent);
@@ -52,7 +64,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   const auto& colunas = moldura_->parte().colunas();
   lista_->setColumnCount(static_cast<int>(colunas.size()));
   QStringList titulos;
-  for (const auto& c : colunas) titulos << QString::fromUtf8(c.titulo);
+  for (const auto& c : colunas) titulos << EmDuasLinhas(QString::fromUtf8(c.titulo));
   lista_->setHorizontalHeaderLabels(titulos);
   lista_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(lista_, &QTableWidget::currentCellChanged, this, [this](int linha) {
@@ -75,9 +87,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   connect(excluir_, &QPushButton::clicked, this, [this] { evento([this] { moldura_->exclui(); }); });
   connect(ok_, &QPushButton::clicked, this, &TelaMolduraCredito::confirma);
   connect(cancelar_, &QPushButton::clicked, this, &TelaMolduraCredito::cancela);
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(esc, &QShortcut::activated, this, &TelaMolduraCredito::cancela);
+  InstallEscape(this, [this] { cancela(); });
 
   total_ = new QLabel(this);
   total_->setObjectName("Total");
@@ -130,11 +140,11 @@ bool TelaMolduraCredito::commitPendingEdit() {
   const auto campo = painel_->campoDe(QApplication::focusWidget());
   if (!campo) return true;
   bool aceito = true;
-  evento([&] {
+  const bool concluido = evento([&] {
     painel_->sincroniza(*campo);
     aceito = moldura_->sai(*campo);
   });
-  return aceito;
+  return concluido && aceito;
 }
 
 void TelaMolduraCredito::confirma() {
@@ -147,13 +157,16 @@ void TelaMolduraCredito::cancela() {
   if (moldura_->editando()) evento([this] { moldura_->cancela(); });
 }
 
-void TelaMolduraCredito::evento(const std::function<void()>& acao) {
-  if (ocupado_) return;
-  ocupado_ = true;
-  acao();
-  espelha();
-  ocupado_ = false;
+bool TelaMolduraCredito::evento(const std::function<void()>& acao) {
+  if (ocupado_) return true;
+  bool concluido = false;
+  {
+    const BusyGuard ocupado(ocupado_);
+    concluido = RunReportingFailure(moldura_->mensagens().ui(), acao);
+    espelha();
+  }
   moveFoco();
+  return concluido;
 }
 
 void TelaMolduraCredito::espelha() {

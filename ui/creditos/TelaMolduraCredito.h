@@ -48,8 +48,9 @@ class TelaMolduraCredito : public TelaDados {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs a user event on the frame, then mirrors it and moves the focus.
-  void evento(const std::function<void()>& acao);
+  // Runs a user event on the frame, then mirrors it and moves the focus;
+  // false when it failed (the user has seen why).
+  bool evento(const std::function<void()>& acao);
   void espelha();
   void espelhaLista();
   void moveFoco();

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "core/consultas/Consultas.h"
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
@@ -55,7 +55,7 @@ QTableWidgetItem* Celula(const std::string& texto, bool valor) {
 
 TelaListaDebitos::TelaListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
                                    const std::string& grupo, QWidget* parent)
-    : TelaDados(parent), logica_(std::make_unique<ListaDebitos>(db, mensagens, estado, grupo)) {
+    : TelaDados(parent), logica_(std::make_unique<ListaDebitos>(db, mensagens, estado, grupo)), ui_(mensagens.ui()) {
   EnterMovesFocus::Install(this);
   setWindowTitle(Q(logica_->grupo().titulo));
   monta(Q(GrupoTributo(db, ModoGrupo::NomeECodigo, grupo, {}, {})));
@@ -191,9 +191,7 @@ void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
     });
   });
   connect(cancelar_, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(esc, &QShortcut::activated, this, [this] {
+  InstallEscape(this, [this] {
     if (logica_->incluindo()) cancelar_->click();
   });
 
@@ -249,7 +247,7 @@ void TelaListaDebitos::espelhaGrade() {
 }
 
 void TelaListaDebitos::espelha() {
-  espelhando_ = true;
+  const BusyGuard espelhando(espelhando_);
   espelhaGrade();
   grade_->setEnabled(logica_->habilitado(Campo::Lista));
   for (auto campo : {Campo::Incluir, Campo::Excluir, Campo::Ok, Campo::Cancelar})
@@ -264,7 +262,6 @@ void TelaListaDebitos::espelha() {
     if (Digitos(identificacao_) != digitos) identificacao_->setText(digitos);
     identificacao_->setEnabled(logica_->habilitado(Campo::Identificacao));
   }
-  espelhando_ = false;
 }
 
 void TelaListaDebitos::avisa() {
@@ -275,13 +272,16 @@ void TelaListaDebitos::avisa() {
   if (logica_->tomaNavegacaoMudou()) emit navegacaoMudou();
 }
 
-void TelaListaDebitos::evento(const std::function<void()>& acao) {
-  ocupado_ = true;
-  acao();
-  ocupado_ = false;
+bool TelaListaDebitos::evento(const std::function<void()>& acao) {
+  bool concluido = false;
+  {
+    const BusyGuard ocupado(ocupado_);
+    concluido = RunReportingFailure(ui_, acao);
+  }
   espelha();
   avisa();
   if (const auto campo = logica_->tomaFocoPedido()) daFoco(*campo);
+  return concluido;
 }
 
 // After the event that asked for it: a box may still be taking the focus.
@@ -296,8 +296,7 @@ void TelaListaDebitos::daFoco(Campo campo) {
 bool TelaListaDebitos::commitPendingEdit() {
   if (!identificacao_ || QApplication::focusWidget() != identificacao_) return true;
   bool aceito = true;
-  evento([&] { aceito = logica_->saiIdentificacao(); });
-  return aceito;
+  return evento([&] { aceito = logica_->saiIdentificacao(); }) && aceito;
 }
 
 bool TelaListaDebitos::eventFilter(QObject* watched, QEvent* event) {

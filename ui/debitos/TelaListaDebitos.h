@@ -43,14 +43,16 @@ class TelaListaDebitos : public TelaDados {
   QComboBox* lista(const char* nome, std::function<void(const std::string&)> escolhe);
   QWidget* widget(Campo campo) const;
   // Runs a user event on the logic, then mirrors it, moves the focus and
-  // tells the main window what changed.
-  void evento(const std::function<void()>& acao);
+  // tells the main window what changed; false when it failed (the user has
+  // seen why).
+  bool evento(const std::function<void()>& acao);
   void espelha();
   void espelhaGrade();
   void avisa();
   void daFoco(Campo campo);
 
   std::unique_ptr<ListaDebitos> logica_;
+  UserInterface& ui_;
   bool espelhando_ = false;
   bool ocupado_ = false;
   bool incluindoAntes_ = false;

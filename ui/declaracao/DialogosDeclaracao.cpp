@@ -29,7 +29,7 @@ bool ExecutaAbrirDeclaracao(Programa& programa, QWidget* pai, const PedidoAjuda&
 }
 
 int ExecutaExcluirDeclaracao(Programa& programa, QWidget* pai, const PedidoAjuda& ajuda) {
-  TelaExcluirDeclaracao tela(programa.db, programa.estado.correntes, pai);
+  TelaExcluirDeclaracao tela(programa.db, programa.estado.correntes, programa.mensagens.ui(), pai);
   LigaAjuda(tela, ajuda);
   tela.exec();
   return tela.logica().excluidas();

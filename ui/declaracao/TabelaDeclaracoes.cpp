@@ -1,8 +1,15 @@
 #include "ui/declaracao/TabelaDeclaracoes.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace korv {
+
+namespace {
+// A long company name shows this many characters; the rest is cut.
+constexpr int kCaracteresDoNome = 40;
+}  // namespace
 
 TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableWidget(parent) {
   const auto& titulos = ListaDeclaracoes::titulos();
@@ -32,6 +39,15 @@ void TabelaDeclaracoes::preenche(const ListaDeclaracoes& lista) {
       setItem(linha, coluna, new QTableWidgetItem(QString::fromStdString(textos[coluna])));
   }
   resizeColumnsToContents();
+  const int nome = fontMetrics().averageCharWidth() * kCaracteresDoNome;
+  if (columnWidth(ListaDeclaracoes::kNome) > nome) setColumnWidth(ListaDeclaracoes::kNome, nome);
+  updateGeometry();
+}
+
+QSize TabelaDeclaracoes::sizeHint() const {
+  int largura = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int coluna = 0; coluna < columnCount(); ++coluna) largura += columnWidth(coluna);
+  return {std::max(largura, minimumWidth()), QTableWidget::sizeHint().height()};
 }
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 #pragma once
 // The grid of a list of declarations: the columns every list of declarations
-// shows, filled from the list's logic, rows selected whole.
+// shows, filled from the list's logic, rows selected whole. It asks for the
+// width that shows every column whole but the name, which is cut when long.
 #include <QTableWidget>
 
 #include "declarations/declaracao/ListaDeclaracoes.h"
@@ -12,6 +13,7 @@ class TabelaDeclaracoes : public QTableWidget {
  public:
   explicit TabelaDeclaracoes(QWidget* parent = nullptr);
   void preenche(const ListaDeclaracoes& lista);
+  QSize sizeHint() const override;
 };
 
 }  // namespace korv

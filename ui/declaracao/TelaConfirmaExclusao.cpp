@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/comum/Formulario.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
@@ -26,8 +27,8 @@ const char* Texto(ConfirmaExclusao::Botao botao) {
 
 }  // namespace
 
-TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, QWidget* parent)
-    : QDialog(parent), logica_(logica) {
+TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, UserInterface& ui, QWidget* parent)
+    : QDialog(parent), logica_(logica), ui_(ui) {
   setWindowTitle(QString::fromUtf8("Excluir Declaração"));
   auto* layout = new QVBoxLayout(this);
   pergunta_ = new QLabel(this);
@@ -94,21 +95,24 @@ void TelaConfirmaExclusao::responde(ConfirmaExclusao::Botao botao) {
     return;
   }
   if (botao == B::Sim || botao == B::Todas) {
-    excluindo_ = true;
-    interrompida_ = false;
-    pergunta_->setText(QString::fromUtf8("Aguarde..."));
-    progresso_->setValue(0);
-    progresso_->setVisible(true);
-    for (const auto& [b, w] : botoes_) w->setEnabled(b == B::Cancelar);
-    const AvancoExclusao avanco = [this](int feitas, int total) {
-      progresso_->setMaximum(total);
-      progresso_->setValue(feitas);
-      QApplication::processEvents();
-      return !interrompida_;
-    };
-    if (botao == B::Sim) logica_.sim(avanco);
-    else logica_.todas(avanco);
-    excluindo_ = false;
+    {
+      const BusyGuard excluindo(excluindo_);
+      interrompida_ = false;
+      pergunta_->setText(QString::fromUtf8("Aguarde..."));
+      progresso_->setValue(0);
+      progresso_->setVisible(true);
+      for (const auto& [b, w] : botoes_) w->setEnabled(b == B::Cancelar);
+      const AvancoExclusao avanco = [this](int feitas, int total) {
+        progresso_->setMaximum(total);
+        progresso_->setValue(feitas);
+        QApplication::processEvents();
+        return !interrompida_;
+      };
+      RunReportingFailure(ui_, [&] {
+        if (botao == B::Sim) logica_.sim(avanco);
+        else logica_.todas(avanco);
+      });
+    }
     progresso_->setVisible(false);
     for (const auto& [b, w] : botoes_) w->setEnabled(true);
   } else if (botao == B::Nao) {

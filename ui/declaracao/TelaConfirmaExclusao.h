@@ -6,6 +6,7 @@
 #include <map>
 
 #include "declarations/declaracao/ExcluirDeclaracao.h"
+#include "core/mensagens/UserInterface.h"
 
 class QFormLayout;
 class QLabel;
@@ -17,7 +18,7 @@ namespace korv {
 class TelaConfirmaExclusao : public QDialog {
   Q_OBJECT
  public:
-  TelaConfirmaExclusao(ConfirmaExclusao& logica, QWidget* parent = nullptr);
+  TelaConfirmaExclusao(ConfirmaExclusao& logica, UserInterface& ui, QWidget* parent = nullptr);
 
   QPushButton* botao(ConfirmaExclusao::Botao botao) const;
 
@@ -29,6 +30,7 @@ class TelaConfirmaExclusao : public QDialog {
   void mostra();
 
   ConfirmaExclusao& logica_;
+  UserInterface& ui_;
   QFormLayout* form_;
   QLabel* pergunta_;
   QLabel* nome_;

@@ -12,8 +12,9 @@
 
 namespace korv {
 
-TelaExcluirDeclaracao::TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, QWidget* parent)
-    : QDialog(parent), logica_(db, correntes) {
+TelaExcluirDeclaracao::TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, UserInterface& ui,
+                                             QWidget* parent)
+    : QDialog(parent), logica_(db, correntes), ui_(ui) {
   setWindowTitle(QString::fromUtf8("Excluir Declaração"));
   auto* layout = new QVBoxLayout(this);
   tabela_ = new TabelaDeclaracoes(this);
@@ -75,7 +76,7 @@ void TelaExcluirDeclaracao::mostraSelecao() {
 void TelaExcluirDeclaracao::ok() {
   if (!logica_.okHabilitado()) return;
   auto confirmacao = logica_.confirmacao();
-  TelaConfirmaExclusao tela(confirmacao, this);
+  TelaConfirmaExclusao tela(confirmacao, ui_, this);
   tela.exec();
   logica_.retornaDe(confirmacao);
   sincroniza();

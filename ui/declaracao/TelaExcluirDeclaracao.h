@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "declarations/declaracao/ExcluirDeclaracao.h"
+#include "core/mensagens/UserInterface.h"
 
 class QPushButton;
 
@@ -16,7 +17,7 @@ class TelaExcluirDeclaracao : public QDialog {
  public:
   static constexpr int kAjuda = 12;
 
-  TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, QWidget* parent = nullptr);
+  TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, UserInterface& ui, QWidget* parent = nullptr);
 
   const ExcluirDeclaracao& logica() const { return logica_; }
   TabelaDeclaracoes* tabela() const { return tabela_; }
@@ -33,6 +34,7 @@ class TelaExcluirDeclaracao : public QDialog {
   void sincroniza();
 
   ExcluirDeclaracao logica_;
+  UserInterface& ui_;
   TabelaDeclaracoes* tabela_;
   QPushButton* ok_;
   QPushButton* cancelar_;

@@ -16,6 +16,7 @@
 #include "core/base/texto/Mascaras.h"
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
@@ -33,7 +34,7 @@ QPushButton* Botao(QDialogButtonBox* caixa, QDialogButtonBox::ButtonRole papel) 
 
 TelaNovaDeclaracao::TelaNovaDeclaracao(Database& db, Mensagens& mensagens, RegistrosCorrentes& correntes,
                                        QWidget* parent)
-    : QDialog(parent), logica_(db, mensagens, correntes) {
+    : QDialog(parent), logica_(db, mensagens, correntes), ui_(mensagens.ui()) {
   setWindowTitle(QString::fromUtf8("Nova Declaração"));
   auto* layout = new QVBoxLayout(this);
   auto* form = NovoFormulario();
@@ -146,15 +147,16 @@ void TelaNovaDeclaracao::focoMudou(QWidget* antes, QWidget* agora) {
   // Only moves inside this screen count as leaving a field; message boxes
   // shown by the checks move the focus too.
   if (tratando_ || !antes || !agora || agora->window() != this || antes->window() != this) return;
-  tratando_ = true;
+  const BusyGuard tratando(tratando_);
   const auto destino = campoDe(agora);
   auto foco = destino;
-  if (antes == cnpj_) foco = logica_.saiCnpj(destino);
-  else if (antes == mes_) logica_.escolheMes(mes_->currentText().toStdString());
-  else if (antes == dia_) foco = logica_.saiDataEvento(destino);
+  RunReportingFailure(ui_, [&] {
+    if (antes == cnpj_) foco = logica_.saiCnpj(destino);
+    else if (antes == mes_) logica_.escolheMes(mes_->currentText().toStdString());
+    else if (antes == dia_) foco = logica_.saiDataEvento(destino);
+  });
   sincroniza();
   if (foco != destino) widgetDe(foco)->setFocus();
-  tratando_ = false;
 }
 
 void TelaNovaDeclaracao::sincroniza() {
@@ -181,7 +183,8 @@ void TelaNovaDeclaracao::sincroniza() {
 }
 
 void TelaNovaDeclaracao::ok() {
-  const auto resultado = logica_.ok();
+  auto resultado = NovaDeclaracao::Resultado{};
+  RunReportingFailure(ui_, [&] { resultado = logica_.ok(); });
   if (resultado == NovaDeclaracao::Resultado::Criada || resultado == NovaDeclaracao::Resultado::Existente) {
     QDialog::accept();
     return;

@@ -51,6 +51,7 @@ class TelaNovaDeclaracao : public QDialog {
   QPushButton* ok_;
   QPushButton* cancelar_;
   QPushButton* ajuda_;
+  UserInterface& ui_;
   bool tratando_ = false;
 };
 
