@@ -26,6 +26,7 @@
 #include "declarations/declaracao/Declaracoes.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/UserEvent.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 
@@ -299,12 +300,13 @@ void MDIKorv::executaComando(const Comando& comando) {
     setNavigationEnabled(false);
     if (comando.esvaziaCorrente) correntes.esvazia();
     if (comando.guardaCorrentes) correntes.guarda();
-    comando.dialogo();
+    // A failing dialog must not leave the navigation locked or the records swapped.
+    RunReportingFailure(mensagens.ui(), comando.dialogo);
     if (comando.guardaCorrentes) correntes.restaura();
     setNavigationEnabled(true);
     refreshCounts();
   } else {
-    comando.dialogo();
+    RunReportingFailure(mensagens.ui(), comando.dialogo);
   }
   if (correntes.declaracao.aberta() && comando.declaracoesGravadas) abreVista();
   mensagens.setModoInteracao(ModoInteracao::Edicao);

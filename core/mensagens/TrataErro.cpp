@@ -48,8 +48,8 @@ int TrataErro(Mensagens& m, int numero, std::string_view descricao, bool pastaRe
       return m.MostraMensagem("999993", 16);
     case 75:
       return m.MostraMensagem("990075", 37);
-    case 76:
-      return m.MostraMensagem("000120", 16);
+    case 76:  // the description names what was not found
+      return m.MostraMensagem("000120", 16, {}, {std::string(descricao)});
     case 419:
       return m.MostraMensagem("990075", 16);
     default:

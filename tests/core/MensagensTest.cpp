@@ -116,7 +116,8 @@ TEST_F(MensagensTest, RunTimeErrorsBecomeTheirMessages) {
     ui.respostas = {c.resposta};
     EXPECT_EQ(TrataErro(m, c.numero, "descrição", c.removivel), c.retorno);
     ASSERT_EQ(ui.caixas.size(), 1u);
-    EXPECT_EQ(ui.caixas[0].texto, m.ObtemMensagem(c.codigo));
+    EXPECT_EQ(ui.caixas[0].texto, c.numero == 76 ? m.MontaMensagem(c.codigo, {"descrição"}) : m.ObtemMensagem(c.codigo));
+    EXPECT_EQ(ui.caixas[0].texto.find("#1"), std::string::npos);
     EXPECT_EQ(ui.caixas[0].estilo, c.estilo);
   }
 }
