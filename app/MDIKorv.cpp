@@ -29,20 +29,14 @@
 #include "ui/comum/UserEvent.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
+#include "ui/comum/QtText.h"
+#include "ui/comum/TopicosAjuda.h"
 
 namespace korv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // Help topics of the menu "Ajuda".
-constexpr int kAjudaCadastro = 1003;
-constexpr int kAjudaDebitos = 1004;
-constexpr int kAjudaTrimestre = 1005;
-constexpr int kAjudaResumo = 1007;
-constexpr int kAjudaImportacao = 7;
-constexpr int kAjudaNavegacao = 8;
 
 // The notice that stands in the work area instead of a screen.
 class TelaAviso : public TelaDados {
@@ -64,10 +58,10 @@ class TelaAviso : public TelaDados {
 
 int ContextoDaPasta(TipoPasta tipo) {
   switch (tipo) {
-    case TipoPasta::Cadastro: return kAjudaCadastro;
-    case TipoPasta::DebitosCreditos: return kAjudaDebitos;
-    case TipoPasta::TrimestreAnterior: return kAjudaTrimestre;
-    case TipoPasta::Resumo: return kAjudaResumo;
+    case TipoPasta::Cadastro: return topico::kPastaCadastro;
+    case TipoPasta::DebitosCreditos: return topico::kPastaDebitosCreditos;
+    case TipoPasta::TrimestreAnterior: return topico::kPastaTrimestreAnterior;
+    case TipoPasta::Resumo: return topico::kPastaResumo;
   }
   return 0;
 }
@@ -181,12 +175,12 @@ void MDIKorv::criaAcoes() {
   auto* menuAjuda = menuBar()->addMenu(QString::fromUtf8("&Ajuda"));
   menuAjuda->addAction(acao(QString::fromUtf8("&Conteúdo"), {}, [this] { ajuda(contextoAtivo()); }));
   auto* instrucoes = menuAjuda->addMenu(QString::fromUtf8("Instruções de &Preenchimento"));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Cadastro"), {}, [this] { ajuda(kAjudaCadastro); }));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Débitos / Créditos"), {}, [this] { ajuda(kAjudaDebitos); }));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Trimestre Anterior"), {}, [this] { ajuda(kAjudaTrimestre); }));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Resumo"), {}, [this] { ajuda(kAjudaResumo); }));
-  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Importação"), {}, [this] { ajuda(kAjudaImportacao); }));
-  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Navegação"), {}, [this] { ajuda(kAjudaNavegacao); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Cadastro"), {}, [this] { ajuda(topico::kPastaCadastro); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Débitos / Créditos"), {}, [this] { ajuda(topico::kPastaDebitosCreditos); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Trimestre Anterior"), {}, [this] { ajuda(topico::kPastaTrimestreAnterior); }));
+  instrucoes->addAction(acao(QString::fromUtf8("Pasta Resumo"), {}, [this] { ajuda(topico::kPastaResumo); }));
+  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Importação"), {}, [this] { ajuda(topico::kImportacao); }));
+  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Navegação"), {}, [this] { ajuda(topico::kNavegacao); }));
   menuAjuda->addAction(acao(QString::fromUtf8("&Acesso à Página da ZAV na Internet"), {}, [this] {
     QDesktopServices::openUrl(QUrl(Q(programa_.settings.value("Internet", "PaginaAgencia", ""))));
   }));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 #include <utility>
+#include "ui/comum/QtText.h"
 
 class QFormLayout;
 class QHBoxLayout;
@@ -13,7 +14,5 @@ namespace korv {
 // Fields side by side on one row of a form; every field after the first
 // gets its caption just before it.
 QHBoxLayout* LinhaDeCampos(QWidget* primeiro, std::initializer_list<std::pair<QString, QWidget*>> seguintes);
-
-inline QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace korv

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/TopicosAjuda.h"
 
 namespace korv {
 
@@ -21,7 +22,7 @@ class TelaCadastro : public TelaDados {
   Q_OBJECT
  public:
   // The help topic of the "Cadastro" folder.
-  static constexpr int kAjudaCadastro = 1003;
+  static constexpr int kAjudaCadastro = topico::kPastaCadastro;
   int helpContext() const override { return kAjudaCadastro; }
   bool commitPendingEdit() override;
 

@@ -19,33 +19,33 @@ TelaDadosCadastrais::TelaDadosCadastrais(Database& db, Mensagens& mensagens, Est
             return logica;
           }(),
           mensagens.ui(), parent) {
-  setWindowTitle(Texto(DadosCadastrais::kTitulo));
+  setWindowTitle(Q(DadosCadastrais::kTitulo));
   using C = DadosCadastrais;
   auto* layout = new QVBoxLayout(conteudo());
 
   auto* nome = NovoFormulario();
-  nome->addRow(Texto("Nome Empresarial"), campo(C::Nome, "Nome"));
+  nome->addRow(Q("Nome Empresarial"), campo(C::Nome, "Nome"));
   layout->addLayout(nome);
 
-  auto* endereco = new QGroupBox(Texto("Endereço"), conteudo());
+  auto* endereco = new QGroupBox(Q("Endereço"), conteudo());
   auto* form = NovoFormulario(endereco);
-  form->addRow(Texto("Logradouro"), campo(C::Logradouro, "Logradouro"));
+  form->addRow(Q("Logradouro"), campo(C::Logradouro, "Logradouro"));
   auto* numero = campo(C::Numero, "Numero");
-  form->addRow(Texto("Número"), LinhaDeCampos(numero, {{Texto("Complemento"), campo(C::Complemento, "Complemento")}}));
-  form->addRow(Texto("Bairro/Distrito"), campo(C::Bairro, "Bairro"));
+  form->addRow(Q("Número"), LinhaDeCampos(numero, {{Q("Complemento"), campo(C::Complemento, "Complemento")}}));
+  form->addRow(Q("Bairro/Distrito"), campo(C::Bairro, "Bairro"));
   auto* municipio = campo(C::Municipio, "Municipio");
-  form->addRow(Texto("Município"), LinhaDeCampos(municipio, {{Texto("UF"), campo(C::UfLogradouro, "UfLogradouro")}}));
-  form->addRow(Texto("CEP"), campo(C::CepLogradouro, "CepLogradouro", kMaskCEP));
+  form->addRow(Q("Município"), LinhaDeCampos(municipio, {{Q("UF"), campo(C::UfLogradouro, "UfLogradouro")}}));
+  form->addRow(Q("CEP"), campo(C::CepLogradouro, "CepLogradouro", kMaskCEP));
   auto* ddd = campo(C::DddTelefone, "DddTelefone");
-  form->addRow(Texto("DDD"), LinhaDeCampos(ddd, {{Texto("Telefone"), campo(C::Telefone, "Telefone")}}));
+  form->addRow(Q("DDD"), LinhaDeCampos(ddd, {{Q("Telefone"), campo(C::Telefone, "Telefone")}}));
   auto* dddFax = campo(C::DddFax, "DddFax");
-  form->addRow(Texto("DDD"), LinhaDeCampos(dddFax, {{Texto("Fax"), campo(C::Fax, "Fax")}}));
+  form->addRow(Q("DDD"), LinhaDeCampos(dddFax, {{Q("Fax"), campo(C::Fax, "Fax")}}));
   auto* caixa = campo(C::CaixaPostal, "CaixaPostal");
   auto* ufCaixa = campo(C::UfCaixaPostal, "UfCaixaPostal");
-  form->addRow(Texto("Caixa Postal"),
-               LinhaDeCampos(caixa, {{Texto("UF"), ufCaixa},
-                                     {Texto("CEP"), campo(C::CepCaixaPostal, "CepCaixaPostal", kMaskCEP)}}));
-  form->addRow(Texto("Correio Eletrônico"), campo(C::Email, "Email"));
+  form->addRow(Q("Caixa Postal"),
+               LinhaDeCampos(caixa, {{Q("UF"), ufCaixa},
+                                     {Q("CEP"), campo(C::CepCaixaPostal, "CepCaixaPostal", kMaskCEP)}}));
+  form->addRow(Q("Correio Eletrônico"), campo(C::Email, "Email"));
   layout->addWidget(endereco);
   layout->addStretch(1);
 }

@@ -12,52 +12,51 @@
 #include "ui/cadastro/Digitacao.h"
 #include "ui/cadastro/Disposicao.h"
 #include "ui/comum/Formulario.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 TelaDadosIniciais::TelaDadosIniciais(Database& db, Mensagens& mensagens, EstadoPrograma& estado, QWidget* parent)
     : TelaCadastro(mensagens.ui(), parent), logica_(std::make_unique<DadosIniciais>(db, mensagens, estado)) {
-  setWindowTitle(Texto(DadosIniciais::kTitulo));
+  setWindowTitle(Q(DadosIniciais::kTitulo));
   auto* form = NovoFormulario(conteudo());
 
   auto* periodo = new QHBoxLayout;
   periodo->addWidget(texto(DadosIniciais::DiaInicial, "DiaInicial"));
   periodo->addWidget(new QLabel(Q(logica_->mesAno())));
   periodo->addSpacing(8);
-  periodo->addWidget(new QLabel(Texto("a")));
+  periodo->addWidget(new QLabel(Q("a")));
   periodo->addSpacing(8);
   periodo->addWidget(new QLabel(Q(logica_->fimPeriodo())));
   periodo->addSpacing(24);
-  periodo->addWidget(new QLabel(Texto("Situação:")));
+  periodo->addWidget(new QLabel(Q("Situação:")));
   auto* situacao = new QLabel(Q(logica_->situacaoEspecial()));
   situacao->setObjectName("SituacaoEspecial");
   periodo->addWidget(situacao);
   periodo->addStretch(1);
-  form->addRow(Texto("Período"), periodo);
+  form->addRow(Q("Período"), periodo);
 
   form->addRow(QString(), caixa(DadosIniciais::Retificadora, "Declaração Retificadora", "Retificadora"));
-  form->addRow(Texto("Número do Recibo de entrega da KORV a ser retificada"),
+  form->addRow(Q("Número do Recibo de entrega da KORV a ser retificada"),
                texto(DadosIniciais::NumeroRecibo, "NumeroRecibo"));
-  form->addRow(Texto("Qualificação da Pessoa Jurídica"), lista(DadosIniciais::Qualificacao, "Qualificacao"));
-  form->addRow(Texto("Forma de Tributação do Lucro"), lista(DadosIniciais::FormaTributacao, "FormaTributacao"));
+  form->addRow(Q("Qualificação da Pessoa Jurídica"), lista(DadosIniciais::Qualificacao, "Qualificacao"));
+  form->addRow(Q("Forma de Tributação do Lucro"), lista(DadosIniciais::FormaTributacao, "FormaTributacao"));
   form->addRow(QString(), caixa(DadosIniciais::BalancoSuspensao, "PJ levantou balanço/balancete de suspensão no mês",
                                 "BalancoSuspensao"));
   form->addRow(QString(), caixa(DadosIniciais::OptanteSimples, "PJ optante pelo Simples Nacional", "OptanteSimples"));
   form->addRow(QString(), caixa(DadosIniciais::OptanteCprb, "PJ Optante pela CPRB", "OptanteCprb"));
   form->addRow(QString(), caixa(DadosIniciais::Inativa, "PJ inativa no mês da declaração", "Inativa"));
   form->addRow(QString(), caixa(DadosIniciais::Scp, "PJ com débitos de SCP a serem declarados", "Scp"));
-  form->addRow(Texto("Situação da PJ no mês da declaração"), lista(DadosIniciais::Situacao, "Situacao"));
-  form->addRow(Texto("Opções da Lei nº 12.973/2014 para o ano-calendário de 2014"),
+  form->addRow(Q("Situação da PJ no mês da declaração"), lista(DadosIniciais::Situacao, "Situacao"));
+  form->addRow(Q("Opções da Lei nº 12.973/2014 para o ano-calendário de 2014"),
                lista(DadosIniciais::OpcaoMp, "OpcaoMp"));
-  form->addRow(Texto("Critério de reconhecimento das variações monetárias"),
+  form->addRow(Q("Critério de reconhecimento das variações monetárias"),
                lista(DadosIniciais::Variacoes, "Variacoes"));
-  form->addRow(Texto("Regime de Apuração da Contribuição para o PIS/Pasep e/ou da Cofins"),
+  form->addRow(Q("Regime de Apuração da Contribuição para o PIS/Pasep e/ou da Cofins"),
                lista(DadosIniciais::Regime, "Regime"));
   espelha();
 }
@@ -83,7 +82,7 @@ QLineEdit* TelaDadosIniciais::texto(Campo campo, const char* nome) {
 }
 
 QCheckBox* TelaDadosIniciais::caixa(Campo campo, const char* rotulo, const char* nome) {
-  auto* c = new QCheckBox(Texto(rotulo), conteudo());
+  auto* c = new QCheckBox(Q(rotulo), conteudo());
   c->setObjectName(nome);
   caixas_[campo] = c;
   connect(c, &QCheckBox::clicked, this,

@@ -14,7 +14,7 @@ namespace korv {
 TelaDadosResponsaveis::TelaDadosResponsaveis(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
                                              QWidget* parent)
     : TelaLinhaCadastro(std::make_unique<DadosResponsaveis>(db, mensagens, estado), mensagens.ui(), parent) {
-  setWindowTitle(Texto(DadosResponsaveis::kTitulo));
+  setWindowTitle(Q(DadosResponsaveis::kTitulo));
   using C = DadosResponsaveis;
   auto* layout = new QVBoxLayout(conteudo());
 
@@ -35,20 +35,20 @@ TelaDadosResponsaveis::TelaDadosResponsaveis(Database& db, Mensagens& mensagens,
   for (const auto& b : blocos) {
     const std::string s = b.sufixo;
     const auto nome = [&](const char* base) { return base + s; };
-    auto* grupo = new QGroupBox(Texto(b.titulo), conteudo());
+    auto* grupo = new QGroupBox(Q(b.titulo), conteudo());
     auto* form = NovoFormulario(grupo);
-    form->addRow(Texto("CPF"), campo(b.cpf, nome("Cpf").c_str(), kMaskCPF));
-    form->addRow(Texto("Nome"), campo(b.nome, nome("Nome").c_str()));
+    form->addRow(Q("CPF"), campo(b.cpf, nome("Cpf").c_str(), kMaskCPF));
+    form->addRow(Q("Nome"), campo(b.nome, nome("Nome").c_str()));
     auto* ddd = campo(b.ddd, nome("DddTelefone").c_str());
     auto* telefone = campo(b.telefone, nome("Telefone").c_str());
-    form->addRow(Texto("DDD"), LinhaDeCampos(ddd, {{Texto("Telefone"), telefone},
-                                                   {Texto("Ramal"), campo(b.ramal, nome("Ramal").c_str())}}));
+    form->addRow(Q("DDD"), LinhaDeCampos(ddd, {{Q("Telefone"), telefone},
+                                                   {Q("Ramal"), campo(b.ramal, nome("Ramal").c_str())}}));
     auto* dddFax = campo(b.dddFax, nome("DddFax").c_str());
-    form->addRow(Texto("DDD"), LinhaDeCampos(dddFax, {{Texto("Fax"), campo(b.fax, nome("Fax").c_str())}}));
-    form->addRow(Texto("Correio Eletrônico"), campo(b.email, nome("Email").c_str()));
+    form->addRow(Q("DDD"), LinhaDeCampos(dddFax, {{Q("Fax"), campo(b.fax, nome("Fax").c_str())}}));
+    form->addRow(Q("Correio Eletrônico"), campo(b.email, nome("Email").c_str()));
     if (b.cpf == C::CpfResponsavel) {
       auto* crc = campo(C::CrcResponsavel, "CrcResponsavel");
-      form->addRow(Texto("CRC"), LinhaDeCampos(crc, {{Texto("UF"), campo(C::UfCrcResponsavel, "UfCrcResponsavel")}}));
+      form->addRow(Q("CRC"), LinhaDeCampos(crc, {{Q("UF"), campo(C::UfCrcResponsavel, "UfCrcResponsavel")}}));
     }
     layout->addWidget(grupo);
   }

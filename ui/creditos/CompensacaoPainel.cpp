@@ -6,12 +6,11 @@
 #include <QRegularExpressionValidator>
 
 #include "ui/comum/Formulario.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
@@ -22,10 +21,10 @@ CompensacaoPainel::CompensacaoPainel(MolduraCredito& moldura, const ParteCompens
       digitos_(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this)) {
   auto* form = NovoFormulario(this);
   form->setContentsMargins(0, 0, 0, 0);
-  if (origem) form->addRow(T("Tipo de Crédito:"), lista(*origem, "Origem"));
-  form->addRow(T("Tipo do Processo:"), lista(parte.campoTipo(), "Tipo"));
-  form->addRow(T("Número do Processo:"), texto(parte.campoNumero(), "Numero"));
-  form->addRow(T(rotuloValor), valor(parte.campoValor(), "Valor"));
+  if (origem) form->addRow(Q("Tipo de Crédito:"), lista(*origem, "Origem"));
+  form->addRow(Q("Tipo do Processo:"), lista(parte.campoTipo(), "Tipo"));
+  form->addRow(Q("Número do Processo:"), texto(parte.campoNumero(), "Numero"));
+  form->addRow(Q(rotuloValor), valor(parte.campoValor(), "Valor"));
 }
 
 void CompensacaoPainel::espelha() {

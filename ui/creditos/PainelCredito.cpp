@@ -7,12 +7,11 @@
 #include <QSignalBlocker>
 
 #include "ui/comum/Formulario.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int LarguraDe(const QWidget* w, int caracteres) {
   return w->fontMetrics().horizontalAdvance(QString(caracteres, '0')) + 16;

@@ -10,12 +10,11 @@
 
 #include "ui/comum/Formulario.h"
 #include "ui/creditos/TelaMolduraCredito.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

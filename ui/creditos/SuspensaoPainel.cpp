@@ -12,14 +12,13 @@
 
 #include "core/base/texto/Mascaras.h"
 #include "ui/comum/Formulario.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
 
 using Campo = ParteSuspensao::Campo;
-
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Somente(QLineEdit* campo, const char* padrao) {
   campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromUtf8(padrao)), campo));
@@ -30,42 +29,42 @@ void Somente(QLineEdit* campo, const char* padrao) {
 SuspensaoPainel::SuspensaoPainel(MolduraCredito& moldura, const ParteSuspensao& parte, QWidget* parent)
     : PainelCredito(moldura, parent), parte_(parte) {
   auto* suspensao = NovoFormulario();
-  suspensao->addRow(T("Valor Suspenso do Débito:"), valor(Campo::Valor, "Valor"));
-  suspensao->addRow(T("Motivo da Suspensão:"), lista(Campo::Motivo, "Motivo"));
-  suspensao->addRow(QString(), caixa(Campo::ComDeposito, T("Com Depósito"), "ComDeposito"));
+  suspensao->addRow(Q("Valor Suspenso do Débito:"), valor(Campo::Valor, "Valor"));
+  suspensao->addRow(Q("Motivo da Suspensão:"), lista(Campo::Motivo, "Motivo"));
+  suspensao->addRow(QString(), caixa(Campo::ComDeposito, Q("Com Depósito"), "ComDeposito"));
 
-  auto* judicial = new QGroupBox(T("Processo Judicial"), this);
+  auto* judicial = new QGroupBox(Q("Processo Judicial"), this);
   auto* processo = NovoFormulario(judicial);
-  processo->addRow(T("Número do Processo:"), mascarado(Campo::Processo, "Processo", "@@@@@@@-@@.@@@@.@.@@.@@@@"));
+  processo->addRow(Q("Número do Processo:"), mascarado(Campo::Processo, "Processo", "@@@@@@@-@@.@@@@.@.@@.@@@@"));
   auto* vara = texto(Campo::Vara, "Vara");
   Somente(vara, "[0-9]*");
-  processo->addRow(T("Vara:"), vara);
-  processo->addRow(T("Município:"), texto(Campo::Municipio, "Municipio"));
+  processo->addRow(Q("Vara:"), vara);
+  processo->addRow(Q("Município:"), texto(Campo::Municipio, "Municipio"));
   auto* uf = texto(Campo::UF, "UF");
   Somente(uf, "[A-Za-z]*");
-  processo->addRow(T("UF:"), uf);
+  processo->addRow(Q("UF:"), uf);
 
-  auto* dje = new QGroupBox(T("Informações do DJE"), this);
+  auto* dje = new QGroupBox(Q("Informações do DJE"), this);
   auto* identificacao = NovoFormulario();
   auto* deposito = texto(Campo::Deposito, "Deposito");
   Somente(deposito, "[0-9]*");
-  identificacao->addRow(T("Identificação do Depósito:"), deposito);
-  identificacao->addRow(T("Período de Apuração:"), mascarado(Campo::Periodo, "Periodo", kMaskDate8));
+  identificacao->addRow(Q("Identificação do Depósito:"), deposito);
+  identificacao->addRow(Q("Período de Apuração:"), mascarado(Campo::Periodo, "Periodo", kMaskDate8));
   depositante_ = texto(Campo::Depositante, "Depositante");
   depositante_->setMaxLength(18);
   Somente(depositante_, "[0-9./-]*");
   depositante_->installEventFilter(this);
-  identificacao->addRow(T("CPF/CNPJ do Depositante:"), depositante_);
+  identificacao->addRow(Q("CPF/CNPJ do Depositante:"), depositante_);
   auto* receita = texto(Campo::Receita, "Receita");
   Somente(receita, "[0-9]*");
-  identificacao->addRow(T("Código da Receita:"), receita);
-  identificacao->addRow(T("Data de Vencimento:"), mascarado(Campo::Vencimento, "Vencimento", kMaskDate8));
+  identificacao->addRow(Q("Código da Receita:"), receita);
+  identificacao->addRow(Q("Data de Vencimento:"), mascarado(Campo::Vencimento, "Vencimento", kMaskDate8));
   auto* valores = NovoFormulario();
-  valores->addRow(T("Valor do Principal:"), valor(Campo::Principal, "Principal"));
-  valores->addRow(T("Valor da Multa:"), valor(Campo::Multa, "Multa"));
-  valores->addRow(T("Valor dos Juros:"), valor(Campo::Juros, "Juros"));
+  valores->addRow(Q("Valor do Principal:"), valor(Campo::Principal, "Principal"));
+  valores->addRow(Q("Valor da Multa:"), valor(Campo::Multa, "Multa"));
+  valores->addRow(Q("Valor dos Juros:"), valor(Campo::Juros, "Juros"));
   totalDeposito_ = CampoValorSomenteLeitura("TotalDeposito", this);
-  valores->addRow(T("Valor Total:"), totalDeposito_);
+  valores->addRow(Q("Valor Total:"), totalDeposito_);
   auto* colunasDje = new QHBoxLayout(dje);
   colunasDje->addLayout(identificacao);
   colunasDje->addSpacing(24);

@@ -15,12 +15,11 @@
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/creditos/PainelCredito.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A title of several words takes two lines, so that its column is as narrow
 // as its values let it be.

@@ -10,6 +10,7 @@
 
 #include "debits/creditos/MolduraCredito.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QLabel;
 class QPushButton;
@@ -23,8 +24,8 @@ class TelaMolduraCredito : public TelaDados {
   Q_OBJECT
  public:
   // Help topics of the folders the credit nodes sit in.
-  static constexpr int kAjudaDebitosCreditos = 1004;
-  static constexpr int kAjudaTrimestreAnterior = 1005;
+  static constexpr int kAjudaDebitosCreditos = topico::kPastaDebitosCreditos;
+  static constexpr int kAjudaTrimestreAnterior = topico::kPastaTrimestreAnterior;
 
   ~TelaMolduraCredito() override;
 

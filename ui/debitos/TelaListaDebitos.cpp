@@ -21,12 +21,11 @@
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/UserEvent.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A drop-down part: its options when it offers some, else its fixed text.
 void EspelhaParte(QComboBox* lista, const ListaDebitos::Parte& parte, bool habilitada) {

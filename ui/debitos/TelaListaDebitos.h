@@ -8,6 +8,7 @@
 
 #include "debits/debitos/ListaDebitos.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ class TelaListaDebitos : public TelaDados {
   Q_OBJECT
  public:
   // The topic of the "Débitos/Créditos" folder.
-  static constexpr int kAjudaDebitos = 1004;
+  static constexpr int kAjudaDebitos = topico::kPastaDebitosCreditos;
 
   TelaListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, const std::string& grupo,
                    QWidget* parent = nullptr);

@@ -14,12 +14,11 @@
 
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "debits/debitos/ValorDebito.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -14,7 +15,7 @@ namespace korv {
 class TelaValorDebito : public TelaDados {
   Q_OBJECT
  public:
-  static constexpr int kAjudaDebitos = 1004;
+  static constexpr int kAjudaDebitos = topico::kPastaDebitosCreditos;
 
   TelaValorDebito(Database& db, EstadoPrograma& estado, ValorDebito::Origem origem = ValorDebito::Origem::Debito,
                   QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "declarations/declaracao/AbrirDeclaracao.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QPushButton;
 
@@ -14,7 +15,7 @@ class TabelaDeclaracoes;
 class TelaAbrirDeclaracao : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kAjuda = 11;
+  static constexpr int kAjuda = topico::kAbrirDeclaracao;
 
   TelaAbrirDeclaracao(const Database& db, RegistrosCorrentes& correntes, QWidget* parent = nullptr);
 

@@ -15,7 +15,7 @@ namespace korv {
 
 namespace {
 
-const char* Texto(ConfirmaExclusao::Botao botao) {
+const char* Q(ConfirmaExclusao::Botao botao) {
   switch (botao) {
     case ConfirmaExclusao::Botao::Sim: return "&Sim";
     case ConfirmaExclusao::Botao::Nao: return "&Não";
@@ -59,7 +59,7 @@ TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, UserInterfa
   auto* linha = new QHBoxLayout;
   linha->addStretch();
   for (const auto b : logica_.botoes()) {
-    auto* botao = new QPushButton(QString::fromUtf8(Texto(b)), this);
+    auto* botao = new QPushButton(QString::fromUtf8(Q(b)), this);
     botao->setAutoDefault(false);
     connect(botao, &QPushButton::clicked, this, [this, b] { responde(b); });
     botoes_[b] = botao;

@@ -5,6 +5,7 @@
 
 #include "declarations/declaracao/ExcluirDeclaracao.h"
 #include "core/mensagens/UserInterface.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QPushButton;
 
@@ -15,7 +16,7 @@ class TabelaDeclaracoes;
 class TelaExcluirDeclaracao : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kAjuda = 12;
+  static constexpr int kAjuda = topico::kExcluirDeclaracao;
 
   TelaExcluirDeclaracao(Database& db, RegistrosCorrentes& correntes, UserInterface& ui, QWidget* parent = nullptr);
 

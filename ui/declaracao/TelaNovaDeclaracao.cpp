@@ -17,12 +17,11 @@
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/UserEvent.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* Botao(QDialogButtonBox* caixa, QDialogButtonBox::ButtonRole papel) {
   for (auto* b : caixa->buttons())

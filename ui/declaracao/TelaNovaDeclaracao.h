@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "declarations/declaracao/NovaDeclaracao.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +18,7 @@ namespace korv {
 class TelaNovaDeclaracao : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kAjuda = 10;
+  static constexpr int kAjuda = topico::kNovaDeclaracao;
 
   TelaNovaDeclaracao(Database& db, Mensagens& mensagens, RegistrosCorrentes& correntes, QWidget* parent = nullptr);
 

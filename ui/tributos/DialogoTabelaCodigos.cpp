@@ -17,12 +17,11 @@
 #include "core/inicio/Inicializacao.h"
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/QtText.h"
 
 namespace korv {
 
 namespace {
-
-QString Q(const std::string& texto) { return QString::fromStdString(texto); }
 
 QPushButton* Botao(const char* texto, QWidget* parent) {
   auto* botao = new QPushButton(QString::fromUtf8(texto), parent);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "declarations/tributos/TabelaCodigos.h"
+#include "ui/comum/TopicosAjuda.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +21,7 @@ namespace korv {
 struct Programa;
 
 // The dialog's topic in the program's help.
-inline constexpr int kAjudaTabelaCodigos = 13;
+inline constexpr int kAjudaTabelaCodigos = topico::kTabelaCodigos;
 
 class DialogoTabelaCodigos : public QDialog {
   Q_OBJECT
