@@ -70,7 +70,7 @@ std::string Trecho(std::string_view s, std::size_t inicio, std::size_t quantidad
   return ParaUtf8(std::u32string_view(chars).substr(inicio, quantidade));
 }
 
-std::string Apara(std::string_view s) {
+std::string Trim(std::string_view s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};
   const auto e = s.find_last_not_of(' ');

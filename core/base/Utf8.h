@@ -18,7 +18,7 @@ std::size_t Comprimento(std::string_view utf8);
 std::string Trecho(std::string_view utf8, std::size_t inicio, std::size_t quantidade = std::string::npos);
 
 // Leading and trailing blanks removed (space only, as the program's texts use).
-std::string Apara(std::string_view texto);
+std::string Trim(std::string_view texto);
 
 std::string Maiusculas(std::string_view utf8);
 bool SoDigitos(std::string_view texto);

@@ -15,7 +15,7 @@ std::string Primeiro(const Database& db, std::string_view sql, const Params& val
 }
 
 int Numero(std::string_view texto) {
-  return static_cast<int>(ParseDecimal(Apara(texto), 0, 999'999'999).value_or(-1));
+  return static_cast<int>(ParseDecimal(Trim(texto), 0, 999'999'999).value_or(-1));
 }
 
 // By month code ("03") or month name ("Março").
@@ -44,11 +44,11 @@ std::string NomeOrigemCredito(const Database& db, std::string_view codigo) {
 }
 
 std::string NomePasta(const Database& db, std::string_view numero) {
-  return Primeiro(db, "SELECT No_Pasta FROM DIC_PASTAS WHERE Nu_Pasta = ?", {Apara(numero)}, "No_Pasta");
+  return Primeiro(db, "SELECT No_Pasta FROM DIC_PASTAS WHERE Nu_Pasta = ?", {Trim(numero)}, "No_Pasta");
 }
 
 std::string NomeFichaImpressao(const Database& db, std::string_view numero) {
-  return Primeiro(db, "SELECT No_Descricao_Impressao FROM DIC_FICHAS WHERE Nu_Ficha = ?", {Apara(numero)},
+  return Primeiro(db, "SELECT No_Descricao_Impressao FROM DIC_FICHAS WHERE Nu_Ficha = ?", {Trim(numero)},
                   "No_Descricao_Impressao");
 }
 

@@ -91,7 +91,7 @@ std::string IdentificaDeclaracao(const Database& db, std::string_view cnpj, std:
                                  std::string_view inMofg, std::string_view situacao, std::string_view dataEvento,
                                  bool retificadora) {
   const std::string crlf = "\r\n";
-  const std::string codigo = Apara(situacao);
+  const std::string codigo = Trim(situacao);
   std::string texto = "Nome Empresarial: " + crlf + std::string(nome) + crlf;
   texto += "CNPJ: " + ApplyMask(std::string(cnpj), kMaskCNPJ) + std::string(27, ' ') +
            "Mês/Ano: " + FormataMesAno(db, inMofg, false) + crlf;

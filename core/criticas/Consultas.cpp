@@ -17,7 +17,7 @@ bool ExisteCodigoReceita(const Database& db, std::string_view codigo4, std::stri
 
 bool ExisteCodigoReceitaDeposito(const Database& db, std::string_view codigo4, std::string_view grupo,
                                  bool comDeposito) {
-  if (Apara(codigo4).empty() || !comDeposito) return true;
+  if (Trim(codigo4).empty() || !comDeposito) return true;
   return ExisteCodigoReceita(db, codigo4, grupo);
 }
 

@@ -65,7 +65,7 @@ const Value& Row::get(std::string_view column) const {
 }
 
 std::string Row::text(std::string_view column) const { return ToText(get(column)); }
-std::string Row::trimmed(std::string_view column) const { return Apara(text(column)); }
+std::string Row::trimmed(std::string_view column) const { return Trim(text(column)); }
 bool Row::isNull(std::string_view column) const { return std::holds_alternative<std::monostate>(get(column)); }
 
 std::int64_t Row::integer(std::string_view column) const {
@@ -73,7 +73,7 @@ std::int64_t Row::integer(std::string_view column) const {
   if (const auto* n = std::get_if<std::int64_t>(&v)) return *n;
   if (const auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
   if (const auto* s = std::get_if<std::string>(&v)) {
-    const auto t = Apara(*s);
+    const auto t = Trim(*s);
     std::int64_t n = 0;
     const auto* begin = t.data();
     std::from_chars(begin, begin + t.size(), n);
@@ -157,7 +157,7 @@ std::vector<ColumnInfo> Database::columns(std::string_view table) const {
       c.size = std::atoi(type.c_str() + open + 1);
       type.erase(open);
     }
-    c.declaredType = Maiusculas(Apara(type));
+    c.declaredType = Maiusculas(Trim(type));
     out.push_back(std::move(c));
   }
   return out;

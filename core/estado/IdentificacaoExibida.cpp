@@ -6,7 +6,7 @@
 namespace korv {
 
 std::string CnpjCompleto(std::string_view valor, std::string_view cnpjDeclarante) {
-  const auto v = Apara(valor);
+  const auto v = Trim(valor);
   return v.size() == 6 ? std::string(cnpjDeclarante.substr(0, 8)) + v : v;
 }
 
@@ -14,7 +14,7 @@ std::string IdentificacaoExibida(std::string_view grupo, std::string_view estabe
                                  std::string_view incorporacao, std::string_view cnpjDeclarante) {
   const bool cnpj = grupo == "03" || grupo == "09" || grupo == "10";
   if (!cnpj && grupo != "13") return {};
-  const auto v = Apara(grupo == "03" || grupo == "09" ? estabelecimento : incorporacao);
+  const auto v = Trim(grupo == "03" || grupo == "09" ? estabelecimento : incorporacao);
   if (v.empty()) return {};
   return cnpj ? ApplyMask(CnpjCompleto(v, cnpjDeclarante), kMaskCNPJ) : ApplyMask(v, kMaskCEI);
 }

@@ -59,7 +59,7 @@ void DebitoCorrente::carrega(const Row& r) {
   Texto(r, "Nu_CNPJ_Estabelecimento", cnpjEstabelecimento);
   if (r.has("Nu_CNPJ_Incorporacao")) {
     cnpjIncorporacao = r.text("Nu_CNPJ_Incorporacao");
-    cnpjIncorporacaoAparado = Apara(cnpjIncorporacao);
+    cnpjIncorporacaoAparado = Trim(cnpjIncorporacao);
   }
   if (r.has("Nu_Qtd_Quotas")) {
     qtdQuotas = r.trimmed("Nu_Qtd_Quotas");

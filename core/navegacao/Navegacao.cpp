@@ -74,7 +74,7 @@ bool EhCredito(Tela t) {
 
 bool TrimestreAnteriorAplica(const DeclaracaoCorrente& d) {
   const auto m = d.mes();
-  return Apara(d.situacaoEspecial) != "0" || m == "03" || m == "06" || m == "09" || m == "12";
+  return Trim(d.situacaoEspecial) != "0" || m == "03" || m == "06" || m == "09" || m == "12";
 }
 
 std::vector<Pasta> MontaPastas(const Database&, const DeclaracaoCorrente& d, const ContadoresDebito& contadores) {
@@ -108,7 +108,7 @@ std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, co
 }
 
 std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito) {
-  std::string rotulo = Apara(debito.noPa) + " / " + ApplyMask(Apara(debito.receita), kMaskRevenueCode);
+  std::string rotulo = Trim(debito.noPa) + " / " + ApplyMask(Trim(debito.receita), kMaskRevenueCode);
   if (const auto id = IdentificacaoDebitoCorrente(declaracao, debito); !id.empty()) rotulo += " / " + id;
   return rotulo;
 }
@@ -121,7 +121,7 @@ std::optional<int> AvisoBloqueio(const No& no, TipoPasta pasta, const Declaracao
     return 2;
   if ((no.tela == Tela::ListaDebitos || no.tela == Tela::ResumoMes) && d.inativaNoMes) return 3;
   if (no.tela == Tela::DeducaoDarf) {
-    const auto codigo = Apara(debito.receita);
+    const auto codigo = Trim(debito.receita);
     if (codigo != "874101" && codigo != "933101") return 4;
   }
   if (no.tela == Tela::ListaDebitos && no.grupo == "11" && d.ano() >= "2024") return 5;

@@ -22,15 +22,15 @@ Settings Settings::Parse(const std::string& text) {
   std::string line, section;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    line = Apara(line);
+    line = Trim(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = Apara(line.substr(1, line.size() - 2));
+      section = Trim(line.substr(1, line.size() - 2));
       continue;
     }
     const auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    s.values_[section + "/" + Apara(line.substr(0, eq))] = Apara(line.substr(eq + 1));
+    s.values_[section + "/" + Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
   }
   return s;
 }

@@ -34,14 +34,14 @@ LimitesPeriodo Meses(int ano, int primeiro, int ultimo) {
 }  // namespace
 
 std::optional<LimitesPeriodo> LimitesDoPeriodo(const DebitoCorrente& debito) {
-  const std::string periodicidade = Apara(debito.periodicidade);
-  const std::string anoTexto = Apara(debito.ano);
+  const std::string periodicidade = Trim(debito.periodicidade);
+  const std::string anoTexto = Trim(debito.ano);
   if (!Numerico(anoTexto, 4)) return std::nullopt;
   const int ano = Numero(anoTexto);
   if (periodicidade == "A") return Meses(ano, 1, 12);
 
-  std::string mesTexto = Apara(debito.mes);
-  if (periodicidade == "T" && mesTexto.empty()) mesTexto = "0" + Apara(debito.trimestre);
+  std::string mesTexto = Trim(debito.mes);
+  if (periodicidade == "T" && mesTexto.empty()) mesTexto = "0" + Trim(debito.trimestre);
   if (!Numerico(mesTexto, 2)) return std::nullopt;
   const int mes = Numero(mesTexto);
   if (periodicidade == "T") {
@@ -57,7 +57,7 @@ std::optional<LimitesPeriodo> LimitesDoPeriodo(const DebitoCorrente& debito) {
     return LimitesPeriodo{antes.inicio, depois.fim};
   }
 
-  const std::string dia = Apara(debito.dia);
+  const std::string dia = Trim(debito.dia);
   if (!Numerico(dia, 2)) return std::nullopt;
   const int d = Numero(dia);
   if (periodicidade == "D") {

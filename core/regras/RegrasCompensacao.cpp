@@ -32,7 +32,7 @@ void ConfereNevdo(const std::string& numero, const DebitoCorrente& debito, const
   if (numero[16] != '1') codigos.push_back("001740");
   if (numero[17] != '3' && numero[17] != '7') codigos.push_back("001710");
   if (!ConfereNevdoDeclarante(numero, declaracao.cnpj.substr(0, 8))) codigos.push_back("001700");
-  const std::string p = Apara(debito.periodicidade);
+  const std::string p = Trim(debito.periodicidade);
   if (p == "B" || p == "U" || p == "E") return;
   // Digits 11–16 are the declaration's date, DDMMYY of this century.
   const std::string data = "20" + numero.substr(14, 2) + numero.substr(12, 2) + numero.substr(10, 2);
@@ -46,16 +46,16 @@ LinhaCompensacao LinhaCompensacao::Le(const Row& linha) {
 }
 
 std::string DescricaoCompensacao(const Database& db, const LinhaCompensacao& linha) {
-  const std::string tipo = Apara(linha.tipoProcesso);
+  const std::string tipo = Trim(linha.tipoProcesso);
   const std::string nome = RetornaCampo(db, "CB_TIPO_PROCESSO", "In_Tipo = ?", {tipo}, "No_Tipo");
-  return "Formalização - " + nome + "\r\nNúmero - " + NumeroFormatado(tipo, Apara(linha.numero)) +
+  return "Formalização - " + nome + "\r\nNúmero - " + NumeroFormatado(tipo, Trim(linha.numero)) +
          " Valor Compensado - " + linha.valor.format();
 }
 
 Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha, const DebitoCorrente& debito,
                               const DeclaracaoCorrente& declaracao) {
-  const std::string tipo = Apara(linha.tipoProcesso);
-  const std::string numero = Apara(linha.numero);
+  const std::string tipo = Trim(linha.tipoProcesso);
+  const std::string numero = Trim(linha.numero);
   std::vector<std::string> codigos;
   // A row without a type has no process either.
   if (tipo == "0" || tipo.empty()) codigos.push_back("001790");

@@ -18,11 +18,11 @@ bool ValidaReferencia1070(std::string_view referencia) {
 
 LinhaDarf LinhaDarf::Le(const RegistroCredito& linha, std::string_view colunaValor) {
   LinhaDarf d;
-  d.periodo = Apara(linha.texto("Da_Periodo_Apuracao"));
-  d.cnpj = Apara(linha.texto("Nu_CNPJ_DARF"));
-  d.receita = Apara(linha.texto("Co_Receita"));
-  d.vencimento = Apara(linha.texto("Da_Vencimento"));
-  d.referencia = Apara(linha.texto("Nu_Referencia"));
+  d.periodo = Trim(linha.texto("Da_Periodo_Apuracao"));
+  d.cnpj = Trim(linha.texto("Nu_CNPJ_DARF"));
+  d.receita = Trim(linha.texto("Co_Receita"));
+  d.vencimento = Trim(linha.texto("Da_Vencimento"));
+  d.referencia = Trim(linha.texto("Nu_Referencia"));
   d.principal = linha.valor("Va_Principal");
   d.multa = linha.valor("Va_Multa");
   d.juros = linha.valor("Va_Juros");

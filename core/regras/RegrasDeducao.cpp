@@ -41,7 +41,7 @@ Achados CriticaDeducaoDarf(const LinhaDarf& linha, const DebitoCorrente& debito)
   if (total < linha.valor) registra("001830");
   if (linha.valor.isZero()) registra("001840");
 
-  if (cide && Apara(debito.receita) == "874101" && linha.receita == "8741" && periodoValido) {
+  if (cide && Trim(debito.receita) == "874101" && linha.receita == "8741" && periodoValido) {
     if (periodo >= "20040101" && periodo <= "20081231" && AcimaDoLimite(linha.valor, linha.principal, 7))
       registra("001835");
     if (periodo >= "20090101" && periodo <= "20131231" && AcimaDoLimite(linha.valor, linha.principal, 3))

@@ -56,7 +56,7 @@ std::string CnpjIncorporado(const DebitoCorrente& debito, std::string_view raiz)
 // The DARF's code differs from the debit's root: which codes still pair.
 void Pareamento(Exame& exame, const LinhaDarf& linha, const DebitoCorrente& debito) {
   const std::string& grupo = debito.grupo;
-  const std::string codigo = Apara(debito.receita);
+  const std::string codigo = Trim(debito.receita);
   if (grupo == "06" || grupo == "07") return exame.registra("002710");
   if (grupo == "05") return exame.registra("002785");
   if (grupo != "01") return exame.registra("002700");
@@ -84,7 +84,7 @@ Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const D
                              const DeclaracaoCorrente& declaracao, EscopoPagamento escopo) {
   Exame exame(linha);
   const std::string raizDeclarante = declaracao.cnpj.substr(0, 8);
-  const std::string codigoDebito = Apara(debito.receita);
+  const std::string codigoDebito = Trim(debito.receita);
   const std::string raizDebito = codigoDebito.substr(0, 4);
   const std::string& grupo = debito.grupo;
   const bool estabelecimento = grupo == "03" || grupo == "09";
@@ -107,7 +107,7 @@ Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const D
   const std::string& cnpj = linha.cnpj;
   if (!cnpj.empty()) {
     const bool outroEstabelecimento =
-        estabelecimento && (cnpj.size() == 11 || (cnpj.size() == 14 && cnpj.substr(8) != Apara(debito.cnpjEstabelecimento)));
+        estabelecimento && (cnpj.size() == 11 || (cnpj.size() == 14 && cnpj.substr(8) != Trim(debito.cnpjEstabelecimento)));
     const bool outraIncorporacao = incorporacao && cnpj != CnpjIncorporado(debito, raizDeclarante);
     if (cnpj.size() == 11 || outroEstabelecimento || outraIncorporacao) exame.registra("000180");
   }

@@ -23,8 +23,8 @@ bool Entre(std::string_view valor, std::initializer_list<std::string_view> lista
 // Motive "07" is a judicial measure of which the declarant is not the author:
 // only some taxes and codes admit it.
 bool MedidaDeTerceiroRecusada(const DebitoCorrente& debito) {
-  const std::string grupo = Apara(debito.grupo);
-  const std::string codigo = Apara(debito.receita);
+  const std::string grupo = Trim(debito.grupo);
+  const std::string codigo = Trim(debito.receita);
   const std::string raiz = codigo.substr(0, 4);
   if (!Entre(grupo, {"02", "04", "06", "07", "08", "11", "12", "13"})) return true;
   if (grupo == "06") return !Entre(raiz, {"1921", "8496"}) && !Entre(codigo, {"810907", "810909"});
@@ -39,12 +39,12 @@ std::string AnoPrimeiro(const std::string& ddmmaaaa) {
 }
 
 void Judicial(const Database& db, const LinhaSuspensao& s, std::vector<std::string>& codigos) {
-  if (Apara(s.vara).empty()) codigos.push_back("001800");
-  if (Apara(s.municipio).empty()) codigos.push_back("000650");
-  const std::string uf = Apara(s.uf);
+  if (Trim(s.vara).empty()) codigos.push_back("001800");
+  if (Trim(s.municipio).empty()) codigos.push_back("000650");
+  const std::string uf = Trim(s.uf);
   if (uf.empty()) codigos.push_back("000660");
   else if (!ValidaUF(db, uf)) codigos.push_back("001180");
-  const std::string processo = Apara(s.processo);
+  const std::string processo = Trim(s.processo);
   if (processo.empty()) {
     codigos.push_back("001920");
     return;
@@ -59,29 +59,29 @@ void Judicial(const Database& db, const LinhaSuspensao& s, std::vector<std::stri
 
 void Deposito(const Database& db, const LinhaSuspensao& s, const DebitoCorrente& debito,
               const DeclaracaoCorrente& declaracao, std::vector<std::string>& codigos) {
-  const std::string deposito = Apara(s.deposito);
+  const std::string deposito = Trim(s.deposito);
   if (deposito.empty()) codigos.push_back("001850");
   else if (!ValidaDeposito(deposito)) codigos.push_back("001936");
 
-  const std::string periodo = Apara(s.periodo);
+  const std::string periodo = Trim(s.periodo);
   const bool periodoValido = !periodo.empty() && VerificaData(periodo).empty();
   if (periodo.empty()) codigos.push_back("001550");
   else if (!periodoValido) codigos.push_back("000040");
 
-  const std::string depositante = Apara(s.depositante);
+  const std::string depositante = Trim(s.depositante);
   if (depositante.empty()) codigos.push_back("001295");
   else if (!(depositante.size() == 11 ? ValidaCPF(depositante) : ValidaCNPJ(depositante))) codigos.push_back("000025");
 
-  const std::string receita = Apara(s.receita);
+  const std::string receita = Trim(s.receita);
   if (receita.empty()) codigos.push_back("001560");
   else if (!ValidaCodigoReceita4(receita)) codigos.push_back("001655");
 
-  const std::string vencimento = Apara(s.vencimento);
+  const std::string vencimento = Trim(s.vencimento);
   if (vencimento.empty() || !VerificaData(vencimento).empty()) codigos.push_back("001610");
   else if (periodoValido && AnoPrimeiro(vencimento) < AnoPrimeiro(periodo)) codigos.push_back("001675");
 
   if (!receita.empty()) {
-    if (!ExisteCodigoReceita(db, receita, Apara(debito.grupo))) codigos.push_back("001765");
+    if (!ExisteCodigoReceita(db, receita, Trim(debito.grupo))) codigos.push_back("001765");
     if (!CodigoDepositoJudicial(debito.grupo, receita)) codigos.push_back("001770");
   }
   // A company's deposit is made under its own CNPJ root.
@@ -102,17 +102,17 @@ void Deposito(const Database& db, const LinhaSuspensao& s, const DebitoCorrente&
 LinhaSuspensao LinhaSuspensao::Le(const RegistroCredito& linha) {
   LinhaSuspensao s;
   s.valor = linha.valor("Va_Suspenso_Debito");
-  s.motivo = Apara(linha.texto("In_Motivo_Suspensao"));
+  s.motivo = Trim(linha.texto("In_Motivo_Suspensao"));
   s.comDeposito = linha.marca("In_Tipo_Suspensao");
-  s.processo = Apara(linha.texto("Nu_Processo"));
-  s.vara = Apara(linha.texto("Nu_Vara"));
-  s.municipio = Apara(linha.texto("No_Municipio"));
-  s.uf = Apara(linha.texto("Co_UF"));
-  s.deposito = Apara(linha.texto("Co_Identificacao_Deposito"));
-  s.periodo = Apara(linha.texto("Da_Periodo_Apuracao"));
-  s.depositante = Apara(linha.texto("Nu_CNPJ"));
-  s.receita = Apara(linha.texto("Co_Receita"));
-  s.vencimento = Apara(linha.texto("Da_Vencimento"));
+  s.processo = Trim(linha.texto("Nu_Processo"));
+  s.vara = Trim(linha.texto("Nu_Vara"));
+  s.municipio = Trim(linha.texto("No_Municipio"));
+  s.uf = Trim(linha.texto("Co_UF"));
+  s.deposito = Trim(linha.texto("Co_Identificacao_Deposito"));
+  s.periodo = Trim(linha.texto("Da_Periodo_Apuracao"));
+  s.depositante = Trim(linha.texto("Nu_CNPJ"));
+  s.receita = Trim(linha.texto("Co_Receita"));
+  s.vencimento = Trim(linha.texto("Da_Vencimento"));
   s.principal = linha.valor("Va_Principal");
   s.multa = linha.valor("Va_Multa");
   s.juros = linha.valor("Va_Juros");
@@ -120,11 +120,11 @@ LinhaSuspensao LinhaSuspensao::Le(const RegistroCredito& linha) {
 }
 
 std::string DescricaoSuspensao(const LinhaSuspensao& linha) {
-  return Apara(linha.processo) + " Valor Suspenso - " + linha.valor.format();
+  return Trim(linha.processo) + " Valor Suspenso - " + linha.valor.format();
 }
 
 bool CodigoDepositoJudicial(std::string_view grupo, std::string_view codigo) {
-  const std::string g = Apara(grupo);
+  const std::string g = Trim(grupo);
   if (g == "01") return codigo == "7429";
   if (g == "02") return codigo == "7431";
   if (g == "03") return codigo == "7389";
@@ -142,7 +142,7 @@ bool CodigoDepositoJudicial(std::string_view grupo, std::string_view codigo) {
 
 Achados CriticaSuspensao(const Database& db, const LinhaSuspensao& linha, const DebitoCorrente& debito,
                          const DeclaracaoCorrente& declaracao) {
-  std::string motivo = Apara(linha.motivo);
+  std::string motivo = Trim(linha.motivo);
   if (motivo.empty()) motivo = "00";
   std::vector<std::string> codigos;
   if (linha.valor.isZero()) codigos.push_back("001900");

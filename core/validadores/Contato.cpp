@@ -6,7 +6,7 @@
 namespace korv {
 namespace {
 
-bool EmBranco(std::string_view texto) { return Apara(texto).empty(); }
+bool EmBranco(std::string_view texto) { return Trim(texto).empty(); }
 
 bool DigitosEntre(std::string_view texto, std::size_t minimo, std::size_t maximo) {
   return TipoCaracteres(texto) == 1 && texto.size() >= minimo && texto.size() <= maximo;
@@ -15,7 +15,7 @@ bool DigitosEntre(std::string_view texto, std::size_t minimo, std::size_t maximo
 }  // namespace
 
 std::string VerificaNome(std::string_view nome) {
-  const std::string n = Apara(nome);
+  const std::string n = Trim(nome);
   if (n.empty()) return "000550";
   if (Comprimento(n) < 3) return "000560";
   if (TipoCaracteres(n) == 1) return "000570";
@@ -31,7 +31,7 @@ bool ValidaDDD(std::string_view ddd) { return EmBranco(ddd) || DigitosEntre(ddd,
 bool ValidaTelefone(std::string_view numero) { return EmBranco(numero) || DigitosEntre(numero, 6, 9); }
 
 bool ValidaEmail(std::string_view email) {
-  const std::string e = Apara(email);
+  const std::string e = Trim(email);
   return e.empty() || (Comprimento(e) > 4 && e.find('@') != std::string::npos && e.find('.') != std::string::npos);
 }
 

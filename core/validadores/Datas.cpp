@@ -43,7 +43,7 @@ int Mes(std::string_view mes) {
 
 bool ValidaData(std::string& data) {
   std::erase(data, '/');
-  const std::string d = Apara(data);
+  const std::string d = Trim(data);
   if ((d.size() != 6 && d.size() != 8) || !SoDigitos(d)) return false;
   const std::string_view v = d;
   return DiaDoMes(Numero(v.substr(0, 2)), Numero(v.substr(2, 2)), Bissexto(v.substr(4)));
@@ -61,8 +61,8 @@ bool ValidaDiaDeclaracao(std::string_view ddmm, std::string_view ano) {
 }
 
 std::optional<int> ComparaPeriodos(std::string_view a, std::string_view b, int comprimento, int tipo) {
-  const std::string pa = Apara(a);
-  const std::string pb = Apara(b);
+  const std::string pa = Trim(a);
+  const std::string pb = Trim(b);
   if (pa.empty() || pb.empty() || pa.size() != pb.size()) return std::nullopt;
   if ((comprimento != 6 && comprimento != 8) || (tipo != 0 && tipo != 1)) return std::nullopt;
   const auto anoPrimeiro = [&](const std::string& p) {

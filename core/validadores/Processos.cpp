@@ -66,7 +66,7 @@ bool Processo21Valido(std::string_view n) {
 }
 
 bool Processo23Valido(std::string_view n, std::string_view cnpjDeclarante) {
-  const std::string cnpj = Apara(cnpjDeclarante);
+  const std::string cnpj = Trim(cnpjDeclarante);
   if (cnpj.size() != 14 || !SoDigitos(cnpj)) return false;
   return PrimeiroDigito23(cnpj, n) == Digito(n[21]) && SegundoDigito23(cnpj, n) == Digito(n[22]);
 }
@@ -74,7 +74,7 @@ bool Processo23Valido(std::string_view n, std::string_view cnpjDeclarante) {
 }  // namespace
 
 int ValidaProcesso(std::string_view numero, std::string_view cnpjDeclarante) {
-  const std::string n = Apara(numero);
+  const std::string n = Trim(numero);
   if (n.empty()) return 0;
   if (!SoDigitos(n)) return 1;
   switch (n.size()) {

@@ -31,7 +31,7 @@ std::size_t DigitosDoTipo(std::string_view tipo) {
 }
 
 bool NumeroCabeNoTipo(std::string_view tipo, std::string_view numero) {
-  const std::string n = Apara(numero);
+  const std::string n = Trim(numero);
   if (tipo == "0") return n.empty();
   if (Administrativo(tipo)) return n.size() == 17 || n.size() == 21;
   if (Nevdo(tipo)) return n.size() == 24;
@@ -40,7 +40,7 @@ bool NumeroCabeNoTipo(std::string_view tipo, std::string_view numero) {
 
 std::string MascaraDoNumero(std::string_view tipo, std::string_view numero) {
   if (tipo == "0" || tipo == "2") return {};
-  switch (Apara(numero).size()) {
+  switch (Trim(numero).size()) {
     case 17: return kMascara17;
     case 20: return kMascaraJudicial;
     case 21: return "@@@@@@@.@@@@@@@@/@@@@-@@";
@@ -51,7 +51,7 @@ std::string MascaraDoNumero(std::string_view tipo, std::string_view numero) {
 
 std::string NumeroExibido(std::string_view tipo, std::string_view numero) {
   const std::string mascara = MascaraDoNumero(tipo, numero);
-  return mascara.empty() ? Apara(numero) : ApplyMask(Apara(numero), mascara);
+  return mascara.empty() ? Trim(numero) : ApplyMask(Trim(numero), mascara);
 }
 
 std::string MascaraDeEdicao(std::string_view tipo) { return Nevdo(tipo) ? std::string(kMaskNevdo) : std::string{}; }
@@ -68,7 +68,7 @@ std::string MascaraDoParcelamento(std::size_t digitos) {
 }
 
 std::string NumeroParcelamentoExibido(std::string_view numero) {
-  const std::string n = Apara(numero);
+  const std::string n = Trim(numero);
   const std::string mascara = MascaraDoParcelamento(n.size());
   return mascara.empty() ? n : ApplyMask(n, mascara);
 }
@@ -82,7 +82,7 @@ std::string NumeroDigitado(std::string_view texto, std::size_t digitos) {
 
 bool CriticaNumeroCompensacao(Mensagens& mensagens, CampoEmEdicao& campo, std::string_view tipo,
                               std::string_view cnpjDeclarante) {
-  const std::string numero = Apara(campo.valor);
+  const std::string numero = Trim(campo.valor);
   if (numero.empty()) return false;
   std::string codigo;
   if (Administrativo(tipo)) codigo = CodigoNumeroCompensacao(numero, cnpjDeclarante);

@@ -77,7 +77,7 @@ bool Parcelamento::sai(Campo campo) {
   const std::string texto = std::move(d->second);
   digitados_.erase(d);
   switch (campo) {
-    case Tipo: return saiTipo(Apara(texto));
+    case Tipo: return saiTipo(Trim(texto));
     case Numero: return saiNumero(texto);
     default: return saiValor(texto);
   }

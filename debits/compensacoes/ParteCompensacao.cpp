@@ -28,7 +28,7 @@ ParteCompensacao::ParteCompensacao(const AmbienteCredito& ambiente, int listaTip
     nomesTipo_[linha.trimmed("In_Tipo")] = linha.trimmed("No_Tipo");
 }
 
-std::string ParteCompensacao::tipoDe(const RegistroCredito& registro) const { return Apara(registro.texto(kTipo)); }
+std::string ParteCompensacao::tipoDe(const RegistroCredito& registro) const { return Trim(registro.texto(kTipo)); }
 
 std::size_t ParteCompensacao::digitosNumero(const RegistroCredito& registro) const {
   const std::string tipo = tipoDe(registro);

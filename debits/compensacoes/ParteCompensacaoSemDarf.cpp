@@ -24,7 +24,7 @@ ParteCompensacaoSemDarf::ParteCompensacaoSemDarf(const AmbienteCredito& ambiente
 
 std::string ParteCompensacaoSemDarf::celula(const RegistroCredito& registro, std::size_t coluna) const {
   if (coluna != Origem) return ParteCompensacao::celula(registro, coluna);
-  const std::string origem = Apara(registro.texto(kOrigem));
+  const std::string origem = Trim(registro.texto(kOrigem));
   const auto n = nomesOrigem_.find(origem);
   return n == nomesOrigem_.end() ? origem : n->second;
 }

@@ -87,7 +87,7 @@ ParteSuspensao::ParteSuspensao(const AmbienteCredito& ambiente) : ambiente_(ambi
 }
 
 std::string ParteSuspensao::motivoDe(const RegistroCredito& registro) const {
-  const std::string motivo = Apara(registro.texto(kMotivo));
+  const std::string motivo = Trim(registro.texto(kMotivo));
   return motivo.empty() ? "00" : motivo;
 }
 
@@ -104,7 +104,7 @@ std::string ParteSuspensao::ProcessoExibido(const RegistroCredito& registro) {
 }
 
 std::string ParteSuspensao::DepositanteExibido(std::string_view numero) {
-  const std::string n = Apara(numero);
+  const std::string n = Trim(numero);
   if (n.size() == 14) return ApplyMask(n, kMaskCNPJ);
   if (n.size() == 11) return ApplyMask(n, kMaskCPF);
   return n;
@@ -139,7 +139,7 @@ bool ParteSuspensao::habilitado(std::size_t campo, const RegistroCredito& regist
 }
 
 bool ParteSuspensao::saiUF(CampoEmEdicao& valor, const RegistroCredito& registro) {
-  valor.valor = Maiusculas(Apara(valor.valor));
+  valor.valor = Maiusculas(Trim(valor.valor));
   if (valor.valor.empty() || ValidaUF(ambiente_.db, valor.valor)) return false;
   const std::string titulo = TituloTelaCredito(ambiente_.db, nomeTela(), ambiente_.correntes, ambiente_.contexto);
   ambiente_.mensagens.MostraMensagem("999992", estilo::kCritical, {}, {titulo});
@@ -150,7 +150,7 @@ bool ParteSuspensao::saiUF(CampoEmEdicao& valor, const RegistroCredito& registro
 
 bool ParteSuspensao::saiCampo(std::size_t campo, CampoEmEdicao& valor, const RegistroCredito& registro) {
   auto& m = ambiente_.mensagens;
-  if (Apara(valor.valor).empty()) return false;
+  if (Trim(valor.valor).empty()) return false;
   switch (campo) {
     case Processo:
       valor.valor = NumeroDigitado(valor.valor, 20);
@@ -161,11 +161,11 @@ bool ParteSuspensao::saiCampo(std::size_t campo, CampoEmEdicao& valor, const Reg
     case Periodo: return CriticaData(m, valor);
     case Vencimento:
       if (CriticaData(m, valor)) return true;
-      InformaVencimentoAnterior(m, Apara(registro.texto("Da_Periodo_Apuracao")), valor.valor, TelaCredito::Suspensao,
+      InformaVencimentoAnterior(m, Trim(registro.texto("Da_Periodo_Apuracao")), valor.valor, TelaCredito::Suspensao,
                                 false);
       return false;
     case Receita:
-      if (ExisteCodigoReceitaDeposito(ambiente_.db, Apara(valor.valor), ambiente_.correntes.debito.grupo,
+      if (ExisteCodigoReceitaDeposito(ambiente_.db, Trim(valor.valor), ambiente_.correntes.debito.grupo,
                                       depositoAberto(registro)))
         return false;
       m.MostraMensagem("001765", estilo::kCritical);

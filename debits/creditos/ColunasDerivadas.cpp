@@ -7,11 +7,11 @@
 namespace korv {
 
 std::string OrdemOrigemCredito(const Database& db, std::string_view origem) {
-  return RetornaCampo(db, "CB_ORIGEM_CREDITO", "In_Origem = ?", {Apara(origem)}, "In_Ordem");
+  return RetornaCampo(db, "CB_ORIGEM_CREDITO", "In_Origem = ?", {Trim(origem)}, "In_Ordem");
 }
 
 std::string OrdemMotivoSuspensao(const Database& db, std::string_view motivo) {
-  const std::string codigo = Apara(motivo);
+  const std::string codigo = Trim(motivo);
   if (codigo.empty() || codigo == "00") return "00";
   const std::string ordem = RetornaCampo(db, "CB_MOTIVO_SUSPENSAO", "In_Motivo_Suspensao = ?", {codigo}, "In_Ordem");
   return ordem.empty() ? "00" : ordem;

@@ -21,7 +21,7 @@ std::string TextoDoCampo(const RegistroCredito& registro, const CampoCredito& ca
 }
 
 std::optional<Money> LeValorDigitado(const std::string& texto) {
-  if (Apara(texto).empty()) return Money{};
+  if (Trim(texto).empty()) return Money{};
   const auto valor = Money::Parse(texto);
   if (!valor || *valor >= kForaDoCampo || *valor <= -kForaDoCampo) return std::nullopt;
   return valor;
@@ -33,11 +33,11 @@ std::string ParteCredito::celula(const RegistroCredito& registro, std::size_t co
     case TipoCampo::Valor: return registro.valor(c.coluna).format();
     case TipoCampo::Marca: return registro.marca(c.coluna) ? "Sim" : "Não";
     case TipoCampo::Data: {
-      const std::string data = Apara(registro.texto(c.coluna));
+      const std::string data = Trim(registro.texto(c.coluna));
       return data.size() == 8 ? ApplyMask(data, kMaskDate8) : data;
     }
     case TipoCampo::Cnpj: {
-      const std::string numero = Apara(registro.texto(c.coluna));
+      const std::string numero = Trim(registro.texto(c.coluna));
       if (numero.size() == 14) return ApplyMask(numero, kMaskCNPJ);
       if (numero.size() == 11) return ApplyMask(numero, kMaskCPF);
       return numero;

@@ -31,7 +31,7 @@ const std::vector<CodigosDoCampo>& Mapa() {
 }  // namespace
 
 std::string SemPontuacao(const std::string& cnpj) {
-  return RemoveCaracter(RemoveCaracter(RemoveCaracter(Apara(cnpj), "."), "/"), "-");
+  return RemoveCaracter(RemoveCaracter(RemoveCaracter(Trim(cnpj), "."), "/"), "-");
 }
 
 ParteDarf::ParteDarf(const AmbienteCredito& ambiente, const char* colunaValor, const char* rotuloValor)
@@ -71,20 +71,20 @@ bool ParteDarf::reclama(CampoEmEdicao& valor, const char* codigo, const std::str
 }
 
 bool ParteDarf::saiCampo(std::size_t campo, CampoEmEdicao& valor, const RegistroCredito& registro) {
-  const bool vazio = Apara(valor.valor).empty();
+  const bool vazio = Trim(valor.valor).empty();
   switch (campo) {
     case Periodo: return !vazio && CriticaData(ambiente_.mensagens, valor);
     case Vencimento:
       if (vazio) return false;
       if (CriticaData(ambiente_.mensagens, valor)) return true;
-      InformaVencimentoAnterior(ambiente_.mensagens, Apara(registro.texto("Da_Periodo_Apuracao")), valor.valor,
+      InformaVencimentoAnterior(ambiente_.mensagens, Trim(registro.texto("Da_Periodo_Apuracao")), valor.valor,
                                 TelaCredito::Outra, false);
       return false;
     case Cnpj: return saiCnpj(valor);
     case Receita: return !vazio && saiReceita(valor);
     case Referencia: {
       if (vazio) return false;
-      const auto codigo = CodigoReferenciaDarf(Apara(registro.texto("Co_Receita")), Apara(valor.valor));
+      const auto codigo = CodigoReferenciaDarf(Trim(registro.texto("Co_Receita")), Trim(valor.valor));
       return !codigo.empty() && reclama(valor, codigo.c_str());
     }
     default: return false;

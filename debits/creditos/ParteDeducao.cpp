@@ -9,14 +9,14 @@ namespace korv {
 ParteDeducao::ParteDeducao(const AmbienteCredito& ambiente)
     : ParteDarf(ambiente, "Va_Deducao_Debito", "Valor Deduzido do Débito") {}
 
-std::string ParteDeducao::receitaDoDebito() const { return Apara(debito().receita) == "874101" ? "8741" : "9438"; }
+std::string ParteDeducao::receitaDoDebito() const { return Trim(debito().receita) == "874101" ? "8741" : "9438"; }
 
 void ParteDeducao::padroes(RegistroCredito& registro) {
   const auto& d = debito();
   registro.poeTexto("Co_Receita", receitaDoDebito());
   std::string cnpj = ambiente_.correntes.declaracao.cnpj;
-  if (d.grupo == "03" || d.grupo == "09") cnpj = raizDeclarante() + Apara(d.cnpjEstabelecimento);
-  if (d.grupo == "09" && Apara(d.receita) == "933101") cnpj.clear();
+  if (d.grupo == "03" || d.grupo == "09") cnpj = raizDeclarante() + Trim(d.cnpjEstabelecimento);
+  if (d.grupo == "09" && Trim(d.receita) == "933101") cnpj.clear();
   registro.poeTexto("Nu_CNPJ_DARF", cnpj);
 }
 
@@ -40,7 +40,7 @@ bool ParteDeducao::saiCnpj(CampoEmEdicao& valor) {
 Achados ParteDeducao::achados(const LinhaDarf& linha) const { return CriticaDeducaoDarf(linha, debito()); }
 
 std::optional<std::size_t> ParteDeducao::criticaAdicional(const LinhaDarf& linha) {
-  const std::string codigo = Apara(debito().receita);
+  const std::string codigo = Trim(debito().receita);
   const char* exigido = codigo == "933101" ? "9438" : codigo == "874101" ? "8741" : nullptr;
   if (!exigido || linha.receita == exigido) return std::nullopt;
   ambiente_.mensagens.MostraTexto(std::string("Código de Receita deve ser preenchido com ") + exigido + ".",

@@ -28,7 +28,7 @@ bool PartePagamento::cnpjDoDebito() const {
 std::string PartePagamento::cnpjPadrao(bool& travado) const {
   const auto& d = debito();
   travado = true;
-  if (d.grupo == "03" || d.grupo == "09") return raizDeclarante() + Apara(d.cnpjEstabelecimento);
+  if (d.grupo == "03" || d.grupo == "09") return raizDeclarante() + Trim(d.cnpjEstabelecimento);
   if (d.grupo == "10" && !d.cnpjIncorporacaoAparado.empty()) {
     if (d.debitoScp == 1) return d.cnpjIncorporacaoAparado;
     if (d.debitoScp == 2) return raizDeclarante() + d.cnpjIncorporacaoAparado;
@@ -39,7 +39,7 @@ std::string PartePagamento::cnpjPadrao(bool& travado) const {
 
 void PartePagamento::padroes(RegistroCredito& registro) {
   bool travado = false;
-  registro.poeTexto("Co_Receita", Apara(debito().receita).substr(0, 4));
+  registro.poeTexto("Co_Receita", Trim(debito().receita).substr(0, 4));
   registro.poeTexto("Nu_CNPJ_DARF", cnpjPadrao(travado));
 }
 
@@ -62,7 +62,7 @@ bool PartePagamento::saiCnpj(CampoEmEdicao& valor) {
 }
 
 bool PartePagamento::saiReceita(CampoEmEdicao& valor) {
-  if (ExisteRaizReceita(ambiente_.db, Apara(valor.valor))) return false;
+  if (ExisteRaizReceita(ambiente_.db, Trim(valor.valor))) return false;
   return reclama(valor, "001650");
 }
 
@@ -74,9 +74,9 @@ Achados PartePagamento::achados(const LinhaDarf& linha) const {
 }
 
 void PartePagamento::derivadas(RegistroCredito& registro) const {
-  registro.poeTexto("DV_Invertida", VencimentoInvertido(Apara(registro.texto("Da_Vencimento"))));
+  registro.poeTexto("DV_Invertida", VencimentoInvertido(Trim(registro.texto("Da_Vencimento"))));
   registro.poeTexto("Nu_CNPJ_DARF",
-                    CnpjDarfCompleto(ambiente_.correntes.declaracao.cnpj, Apara(registro.texto("Nu_CNPJ_DARF"))));
+                    CnpjDarfCompleto(ambiente_.correntes.declaracao.cnpj, Trim(registro.texto("Nu_CNPJ_DARF"))));
 }
 
 }  // namespace korv

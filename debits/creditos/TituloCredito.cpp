@@ -11,8 +11,8 @@ std::string TituloTelaCredito(const Database& db, const std::string& nomeTela, c
   const auto& debito = correntes.debito;
   std::string titulo = nomeTela + " - " + GrupoTributo(db, ModoGrupo::Nome, debito.grupo, {}, {});
   if (const auto id = IdentificacaoDebitoCorrente(correntes.declaracao, debito); !id.empty()) titulo += " - " + id;
-  titulo += " - " + ApplyMask(Apara(debito.receita), kMaskRevenueCode) + " - " + Apara(debito.noPa);
-  if (contexto == ContextoCredito::Quota) titulo += " / " + Apara(correntes.quota.numero) + "ª Quota";
+  titulo += " - " + ApplyMask(Trim(debito.receita), kMaskRevenueCode) + " - " + Trim(debito.noPa);
+  if (contexto == ContextoCredito::Quota) titulo += " / " + Trim(correntes.quota.numero) + "ª Quota";
   return titulo;
 }
 

@@ -13,7 +13,7 @@ std::string Raiz(std::string_view cnpj) { return std::string(cnpj.substr(0, 8));
 
 std::string ConfereIdentificacao(IdentificacaoDebito tipo, std::string_view valor, std::string_view cnpjDeclarante,
                                  bool brancoAceito) {
-  const auto v = Apara(valor);
+  const auto v = Trim(valor);
   switch (tipo) {
     case IdentificacaoDebito::Estabelecimento:
       if (v.empty()) return brancoAceito ? "" : "001290";
@@ -32,7 +32,7 @@ std::string ConfereIdentificacao(IdentificacaoDebito tipo, std::string_view valo
 
 std::string IdentificacaoGravada(IdentificacaoDebito tipo, std::string_view debitoScp, std::string_view valor,
                                  std::string_view cnpjDeclarante) {
-  const auto v = Apara(valor);
+  const auto v = Trim(valor);
   if (tipo != IdentificacaoDebito::Incorporacao || v.empty()) return v;
   const auto completo = CnpjCompleto(v, cnpjDeclarante);
   if (debitoScp == "2" && completo.substr(0, 8) == Raiz(cnpjDeclarante)) return completo.substr(8);

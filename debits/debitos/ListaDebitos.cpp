@@ -201,7 +201,7 @@ void ListaDebitos::escolheDia(const std::string& dia) {
 }
 
 void ListaDebitos::editaIdentificacao(const std::string& digitos) {
-  if (habilitado(Campo::Identificacao)) identificacao_ = Apara(digitos);
+  if (habilitado(Campo::Identificacao)) identificacao_ = Trim(digitos);
 }
 
 bool ListaDebitos::saiIdentificacao() {

@@ -22,7 +22,7 @@ ContextoDeclaracao ContextoDeclaracao::De(const DeclaracaoCorrente& d) {
   ContextoDeclaracao c;
   c.ano = Numero(d.ano());
   c.mes = d.mes();
-  const auto situacao = Apara(d.situacaoEspecial);
+  const auto situacao = Trim(d.situacaoEspecial);
   c.especial = !situacao.empty() && situacao != "0";
   c.diaInicial = Trecho(d.periodoInicial, 0, 2);
   c.diaFinal = Trecho(d.periodoFinal, 0, 2);

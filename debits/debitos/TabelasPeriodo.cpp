@@ -56,7 +56,7 @@ std::string TabelasPeriodo::codigoMes(std::string_view nome) const {
 }
 
 std::string TabelasPeriodo::ultimoDia(std::string_view ano, std::string_view codigo) const {
-  if (Apara(codigo).empty()) return "31";
+  if (Trim(codigo).empty()) return "31";
   if (codigo == "02" && !ano.empty() && Numero(ano) % 4 == 0) return "29";
   const auto* m = mes(codigo);
   return m ? m->ultimoDia : std::string{};

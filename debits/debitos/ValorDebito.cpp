@@ -55,7 +55,7 @@ void ValorDebito::edita(const std::string& texto) {
 
 bool ValorDebito::sai() {
   if (!existe() || valor_ == armazenado_) return true;
-  const auto texto = Apara(valor_);
+  const auto texto = Trim(valor_);
   const auto lido = texto.empty() ? std::optional<Money>(Money{}) : Money::Parse(texto);
   if (!lido || *lido > kLimiteTotais || *lido < -kLimiteTotais) {
     valor_ = armazenado_;
@@ -82,7 +82,7 @@ void ValorDebito::marcaBalanco(bool marcado) {
 }
 
 bool ValorDebito::quotasVisivel() const {
-  const auto situacao = Apara(estado_.correntes.declaracao.situacaoEspecial);
+  const auto situacao = Trim(estado_.correntes.declaracao.situacaoEspecial);
   const auto receita = coluna("Co_Receita");
   return existe() && telaIrpjCsll() && coluna("In_Tipo") == "1" && (situacao.empty() || situacao == "0") &&
          coluna("In_Periodicidade") == "T" && Trecho(receita, 4, 2) != "10" &&

@@ -24,8 +24,8 @@ constexpr std::array<const char*, 19> kColunasCopiadas = {
 // so the copy falls back to the form those indicators leave open.
 std::string FormaCopiada(const Row& origem) {
   const auto forma = origem.text("In_Forma_Tributacao");
-  if (Apara(forma) != "9") return forma;
-  return Apara(origem.text("In_Qualificacao")) == "10" ? "8" : "1";
+  if (Trim(forma) != "9") return forma;
+  return Trim(origem.text("In_Qualificacao")) == "10" ? "8" : "1";
 }
 
 void CriaRepresentante(Database& db, std::int64_t id, std::optional<std::int64_t> copiaDe) {

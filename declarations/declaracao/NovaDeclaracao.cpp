@@ -50,7 +50,7 @@ bool NovaDeclaracao::okHabilitado() const {
 }
 
 void NovaDeclaracao::digitaCnpj(std::string_view digitos) {
-  cnpj_ = Apara(digitos);
+  cnpj_ = Trim(digitos);
   cnpjConferido_ = false;
 }
 
@@ -67,7 +67,7 @@ NovaDeclaracao::Campo NovaDeclaracao::saiCnpj(Campo destino) {
 }
 
 void NovaDeclaracao::escolheMes(std::string_view codigoOuNome) {
-  const auto texto = Maiusculas(Apara(codigoOuNome));
+  const auto texto = Maiusculas(Trim(codigoOuNome));
   std::string mes;
   for (const auto& m : meses_)
     if (texto == m.valor || texto == Maiusculas(m.texto)) mes = m.valor;

@@ -264,7 +264,7 @@ bool TabelaCodigos::faltaObrigatorio() {
                {CampoTributo::Periodicidade, "000380"},
                {CampoTributo::Denominacao, "000400"}};
   for (const auto& o : ordem) {
-    if (!Apara(valorDe(o.campo)).empty()) continue;
+    if (!Trim(valorDe(o.campo)).empty()) continue;
     mostra(o.mensagem, estilo::kCritical);
     foco_ = o.campo;
     return true;
@@ -295,8 +295,8 @@ void TabelaCodigos::grava() {
   const bool inclusao = modo_ == ModoTabela::Incluir;
   Tributo t =
       inclusao ? Tributo{valores_.codigo + valores_.variacao, grupo(), {}, {}, {}, {}, kQelUsuario} : registroAtual()->tributo;
-  t.codigoGrupo = Apara(grupos_[indiceGrupo_].texto);
-  t.nome = Apara(valores_.denominacao);
+  t.codigoGrupo = Trim(grupos_[indiceGrupo_].texto);
+  t.nome = Trim(valores_.denominacao);
   t.periodicidade = valores_.periodicidade;
   t.debitoScp = valores_.tipoDebito;
   if (inclusao)

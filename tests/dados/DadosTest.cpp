@@ -79,7 +79,7 @@ TEST_F(Dados, MessagesAreRealTextsOfAKnownKind) {
     const auto texto = r.text("No_Mensagem");
     SCOPED_TRACE(codigo);
     EXPECT_TRUE(std::regex_match(codigo, std::regex(R"(\d{6})")));
-    EXPECT_GE(Comprimento(Apara(texto)), 8u);
+    EXPECT_GE(Comprimento(Trim(texto)), 8u);
     EXPECT_FALSE(std::regex_search(texto, provisorio) || std::regex_search(texto, marcas)) << texto;
     EXPECT_NE(std::string("12345").find(r.trimmed("In_Mensagem")), std::string::npos);
   }

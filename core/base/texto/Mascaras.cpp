@@ -57,7 +57,7 @@ std::string RetiraMascaraCPFCNPJ(std::string_view mascarado) {
 }
 
 std::string FormataCPFCNPJ(std::string_view valor, std::string_view tipo) {
-  const auto aparado = Apara(valor);
+  const auto aparado = Trim(valor);
   const bool cpf = tipo == "2" || Comprimento(aparado) == 11;
   return ApplyMask(aparado, cpf ? kMaskCPF : kMaskCNPJ);
 }
@@ -80,7 +80,7 @@ std::string FormataCampo(std::string_view texto, int tipo) {
     case 6:
     case 7:
     case 8: {
-      auto aparado = Apara(texto);
+      auto aparado = Trim(texto);
       const auto valor = Money::Parse(aparado);
       if (!valor) return aparado;
       if (tipo == 5) return valor->format();

@@ -14,7 +14,7 @@ constexpr int kIconeErro = 16;
 std::vector<std::string> QuebraLinhas(std::string_view texto, std::size_t largura) {
   if (largura == 0) throw ParametroInvalido(kIconeErro);
   std::vector<std::string> linhas;
-  std::u32string resto = ParaCaracteres(Apara(texto));
+  std::u32string resto = ParaCaracteres(Trim(texto));
   while (resto.size() > largura) {
     std::size_t fim = largura;        // characters that make the line
     std::size_t continua = largura;   // where the rest starts

@@ -58,7 +58,7 @@ std::string ExtraiCampo(std::string_view texto, std::string_view separador, int 
   if (n > 0) {
     const auto campos = Campos(texto, separador);
     if (static_cast<std::size_t>(n) > campos.size()) return {};
-    return Apara(campos[n - 1]);
+    return Trim(campos[n - 1]);
   }
   // From the end: the same split on the reversed text, so that a separator
   // whose occurrences overlap is matched from the right.
@@ -66,7 +66,7 @@ std::string ExtraiCampo(std::string_view texto, std::string_view separador, int 
   const auto campos = Campos(invertido, InverteTexto(separador));
   const auto indice = -static_cast<long long>(n);
   if (static_cast<std::size_t>(indice) > campos.size()) return {};
-  return Apara(InverteTexto(campos[indice - 1]));
+  return Trim(InverteTexto(campos[indice - 1]));
 }
 
 std::string InverteTexto(std::string_view texto) {
@@ -77,7 +77,7 @@ std::string InverteTexto(std::string_view texto) {
 
 std::size_t PosicaoTexto(std::string_view texto, std::string_view procurado, int direcao) {
   if ((direcao != 1 && direcao != 2) || texto.empty() || procurado.empty() ||
-      Comprimento(procurado) > Comprimento(Apara(texto)))
+      Comprimento(procurado) > Comprimento(Trim(texto)))
     throw ParametroInvalido(kIconeErro);
   const auto caracteres = ParaCaracteres(texto);
   const auto alvo = ParaCaracteres(procurado);
@@ -93,7 +93,7 @@ std::string TraduzCaracteres(std::string_view texto, std::string_view de, std::s
     primeira = 1;
     ultima = static_cast<int>(caracteres.size());
   } else if (primeira <= 0 || ultima <= 0 || primeira > ultima ||
-             static_cast<std::size_t>(ultima) > Comprimento(Apara(texto))) {
+             static_cast<std::size_t>(ultima) > Comprimento(Trim(texto))) {
     throw ParametroInvalido(kSemIcone);
   }
   const auto origem = ParaCaracteres(de);
@@ -114,7 +114,7 @@ std::string TraduzCaracteres(std::string_view texto, std::string_view de, std::s
 
 std::string AlinhaTexto(std::string_view texto, int largura, int modo) {
   if (texto.empty() || largura <= 0 || (modo != 0 && modo != 1)) return {};
-  const auto aparado = Apara(texto);
+  const auto aparado = Trim(texto);
   const auto comprimento = Comprimento(aparado);
   const auto campo = static_cast<std::size_t>(largura);
   if (comprimento > campo) return {};
