@@ -2,18 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 #include "core/base/texto/Texto.h"
 
 namespace korv {
 
 namespace {
-
-int Numero(std::string_view digitos) {
-  int valor = 0;
-  for (char c : digitos) valor = valor * 10 + (c - '0');
-  return valor;
-}
 
 bool Numerico(std::string_view texto, std::size_t tamanho) { return texto.size() == tamanho && SoDigitos(texto); }
 
@@ -37,13 +32,13 @@ std::optional<LimitesPeriodo> LimitesDoPeriodo(const DebitoCorrente& debito) {
   const std::string periodicidade = Trim(debito.periodicidade);
   const std::string anoTexto = Trim(debito.ano);
   if (!Numerico(anoTexto, 4)) return std::nullopt;
-  const int ano = Numero(anoTexto);
+  const int ano = DigitsValue(anoTexto);
   if (periodicidade == "A") return Meses(ano, 1, 12);
 
   std::string mesTexto = Trim(debito.mes);
   if (periodicidade == "T" && mesTexto.empty()) mesTexto = "0" + Trim(debito.trimestre);
   if (!Numerico(mesTexto, 2)) return std::nullopt;
-  const int mes = Numero(mesTexto);
+  const int mes = DigitsValue(mesTexto);
   if (periodicidade == "T") {
     if (mes < 1 || mes > 4) return std::nullopt;
     return Meses(ano, 3 * mes - 2, 3 * mes);
@@ -59,7 +54,7 @@ std::optional<LimitesPeriodo> LimitesDoPeriodo(const DebitoCorrente& debito) {
 
   const std::string dia = Trim(debito.dia);
   if (!Numerico(dia, 2)) return std::nullopt;
-  const int d = Numero(dia);
+  const int d = DigitsValue(dia);
   if (periodicidade == "D") {
     if (d < 1 || d > ultimo) return std::nullopt;
     return LimitesPeriodo{Dia(ano, mes, d), Dia(ano, mes, d)};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 
 namespace korv {
@@ -12,15 +13,9 @@ namespace {
 constexpr const char* kSemData = "00000000";
 
 // Value of a short digit string.
-int Numero(std::string_view digitos) {
-  int valor = 0;
-  for (char c : digitos) valor = valor * 10 + (c - '0');
-  return valor;
-}
-
 // A year given by its digits; only the last two decide divisibility by 4.
 bool Bissexto(std::string_view ano) {
-  return SoDigitos(ano) && Numero(ano.substr(ano.size() - std::min<std::size_t>(ano.size(), 2))) % 4 == 0;
+  return SoDigitos(ano) && DigitsValue(ano.substr(ano.size() - std::min<std::size_t>(ano.size(), 2))) % 4 == 0;
 }
 
 bool DiaDoMes(int dia, int mes, bool bissexto) {
@@ -35,7 +30,7 @@ bool DiaDoMes(int dia, int mes, bool bissexto) {
 // Month "01" … "12" as a number, or 0.
 int Mes(std::string_view mes) {
   if (mes.size() != 2 || !SoDigitos(mes)) return 0;
-  const int m = Numero(mes);
+  const int m = DigitsValue(mes);
   return m <= 12 ? m : 0;
 }
 
@@ -46,7 +41,7 @@ bool ValidaData(std::string& data) {
   const std::string d = Trim(data);
   if ((d.size() != 6 && d.size() != 8) || !SoDigitos(d)) return false;
   const std::string_view v = d;
-  return DiaDoMes(Numero(v.substr(0, 2)), Numero(v.substr(2, 2)), Bissexto(v.substr(4)));
+  return DiaDoMes(DigitsValue(v.substr(0, 2)), DigitsValue(v.substr(2, 2)), Bissexto(v.substr(4)));
 }
 
 std::string VerificaData(std::string_view ddmmaaaa) {
@@ -57,7 +52,7 @@ std::string VerificaData(std::string_view ddmmaaaa) {
 
 bool ValidaDiaDeclaracao(std::string_view ddmm, std::string_view ano) {
   if (ddmm.size() != 4 || !SoDigitos(ddmm)) return false;
-  return DiaDoMes(Numero(ddmm.substr(0, 2)), Numero(ddmm.substr(2, 2)), Bissexto(ano));
+  return DiaDoMes(DigitsValue(ddmm.substr(0, 2)), DigitsValue(ddmm.substr(2, 2)), Bissexto(ano));
 }
 
 std::optional<int> ComparaPeriodos(std::string_view a, std::string_view b, int comprimento, int tipo) {
@@ -98,7 +93,7 @@ std::string DataDoPeriodo(std::string_view periodicidade, std::string_view ano, 
     if (mesDebito == 0) return kSemData;
     if (mesDebito > 1) return a + fmt::format("{:02d}", mesDebito - 1) + "01";
     if (ano.size() != 4 || !SoDigitos(ano) || ano == "0000") return kSemData;
-    return fmt::format("{:04d}", Numero(ano) - 1) + "1201";
+    return fmt::format("{:04d}", DigitsValue(ano) - 1) + "1201";
   }
   return a;
 }

@@ -1,8 +1,8 @@
 #include "debits/debitos/ListaDebitos.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
 #include "core/navegacao/DebitosDoGrupo.h"
@@ -17,8 +17,6 @@ namespace {
 // While a row is being included the main window stays locked after a box.
 constexpr const char* kModoInclusao = "INCLUSAO";
 constexpr const char* kModoLista = "GRID";
-
-int Numero(const std::string& texto) { return std::atoi(texto.c_str()); }
 
 std::string DoisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -284,8 +282,8 @@ bool ListaDebitos::confirma() {
   if (g == "01" && !declaracao.optanteSimples && (raiz == "0507" || raiz == "3225"))
     return recusa("001201", Campo::Receita, {receitaMostrada});
   if (p == "S" && novo.dia == "05" && !contexto.especial && (g == "02" || g == "04")) {
-    const int mes = Numero(contexto.mes);
-    if (SemQuintaSemana(contexto.ano, mes, Numero(tabelas_.ultimoDia(std::to_string(contexto.ano), contexto.mes))))
+    const int mes = DigitsValue(contexto.mes);
+    if (SemQuintaSemana(contexto.ano, mes, DigitsValue(tabelas_.ultimoDia(std::to_string(contexto.ano), contexto.mes))))
       return recusa("001240", Campo::Dia, {tabelas_.nomeMes(DoisDigitos(mes % 12 + 1))});
   }
   if (p == "S" && novo.dia == "01") mostra("001250", estilo::kInformation);

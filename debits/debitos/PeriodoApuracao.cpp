@@ -1,16 +1,14 @@
 #include "debits/debitos/PeriodoApuracao.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 #include "debits/debitos/TextoPeriodo.h"
 
 namespace korv {
 
 namespace {
-
-int Numero(std::string_view texto) { return std::atoi(std::string(texto).c_str()); }
 
 bool Oferecido(const std::vector<OpcaoLista>& lista, const std::string& valor) {
   return std::any_of(lista.begin(), lista.end(), [&](const OpcaoLista& o) { return o.valor == valor; });
@@ -20,7 +18,7 @@ bool Oferecido(const std::vector<OpcaoLista>& lista, const std::string& valor) {
 
 ContextoDeclaracao ContextoDeclaracao::De(const DeclaracaoCorrente& d) {
   ContextoDeclaracao c;
-  c.ano = Numero(d.ano());
+  c.ano = DigitsValue(d.ano());
   c.mes = d.mes();
   const auto situacao = Trim(d.situacaoEspecial);
   c.especial = !situacao.empty() && situacao != "0";
@@ -59,7 +57,7 @@ void PeriodoApuracao::defineReceita(const std::string& receita, const std::strin
     const bool comAnoCorrente = irpjCsll || grupo_ == "06";
     if (!comAnoCorrente || !contexto_.especial) {
       ano_ = std::to_string(y - 1);
-    } else if (Numero(contexto_.mes) <= 3) {
+    } else if (DigitsValue(contexto_.mes) <= 3) {
       anos_ = {{std::to_string(y), std::to_string(y)}, {std::to_string(y - 1), std::to_string(y - 1)}};
     } else {
       ano_ = std::to_string(y);
@@ -74,7 +72,7 @@ void PeriodoApuracao::defineReceita(const std::string& receita, const std::strin
 }
 
 void PeriodoApuracao::ofereceTrimestres() {
-  const int ultimo = ano_ == std::to_string(contexto_.ano) ? Numero(tabelas_.trimestre(contexto_.mes)) : 4;
+  const int ultimo = ano_ == std::to_string(contexto_.ano) ? DigitsValue(tabelas_.trimestre(contexto_.mes)) : 4;
   meses_.clear();
   for (int n = 1; n <= ultimo; ++n) meses_.push_back({std::to_string(n), OrdinalNoAno("T", n)});
   if (!Oferecido(meses_, ordinal_)) ordinal_.clear();
@@ -83,8 +81,8 @@ void PeriodoApuracao::ofereceTrimestres() {
 void PeriodoApuracao::ofereceDias() {
   const auto& c = contexto_;
   const auto& p = periodicidade_;
-  const int ds = Numero(c.diaInicial);
-  const int de = Numero(c.diaFinal);
+  const int ds = DigitsValue(c.diaInicial);
+  const int de = DigitsValue(c.diaFinal);
   int primeiro = 1;
   int ultimo = 99;
   std::string ultimoTexto;
@@ -103,7 +101,7 @@ void PeriodoApuracao::ofereceDias() {
   }
   for (const auto& o : tabelas_.ordinais(p)) {
     const bool dentro = p == "D" ? o.texto >= c.diaInicial && o.texto <= ultimoTexto
-                                 : todas || (Numero(o.codigo) >= primeiro && Numero(o.codigo) <= ultimo);
+                                 : todas || (DigitsValue(o.codigo) >= primeiro && DigitsValue(o.codigo) <= ultimo);
     if (dentro) dias_.push_back({o.codigo, o.texto});
   }
 }

@@ -1,23 +1,17 @@
 #include "debits/debitos/TabelasPeriodo.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 
 namespace korv {
-
-namespace {
-
-int Numero(std::string_view texto) { return std::atoi(std::string(texto).c_str()); }
-
-}  // namespace
 
 TabelasPeriodo::TabelasPeriodo(std::vector<MesApuracao> meses, std::vector<OrdinalMes> ordinais,
                                std::map<std::string, std::string> periodicidades)
     : meses_(std::move(meses)), ordinais_(std::move(ordinais)), periodicidades_(std::move(periodicidades)) {
   std::stable_sort(ordinais_.begin(), ordinais_.end(),
-                   [](const OrdinalMes& a, const OrdinalMes& b) { return Numero(a.codigo) < Numero(b.codigo); });
+                   [](const OrdinalMes& a, const OrdinalMes& b) { return DigitsValue(a.codigo) < DigitsValue(b.codigo); });
 }
 
 TabelasPeriodo TabelasPeriodo::Carrega(const Database& db) {
@@ -57,7 +51,7 @@ std::string TabelasPeriodo::codigoMes(std::string_view nome) const {
 
 std::string TabelasPeriodo::ultimoDia(std::string_view ano, std::string_view codigo) const {
   if (Trim(codigo).empty()) return "31";
-  if (codigo == "02" && !ano.empty() && Numero(ano) % 4 == 0) return "29";
+  if (codigo == "02" && !ano.empty() && DigitsValue(ano) % 4 == 0) return "29";
   const auto* m = mes(codigo);
   return m ? m->ultimoDia : std::string{};
 }

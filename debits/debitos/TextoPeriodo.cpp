@@ -1,7 +1,6 @@
 #include "debits/debitos/TextoPeriodo.h"
 
-#include <cstdlib>
-
+#include "core/base/Decimal.h"
 #include "core/base/texto/Texto.h"
 
 namespace korv {
@@ -16,7 +15,7 @@ const char* PalavraNoAno(std::string_view periodicidade) {
   return nullptr;
 }
 
-std::string SemZeros(std::string_view ordinal) { return std::to_string(std::atoi(std::string(ordinal).c_str())); }
+std::string SemZeros(std::string_view ordinal) { return std::to_string(DigitsValue(ordinal)); }
 
 }  // namespace
 
@@ -52,7 +51,7 @@ std::string TextoMes(const TabelasPeriodo& tabelas, std::string_view periodicida
   if (periodicidade == "D" || periodicidade == "S" || periodicidade == "X" || periodicidade == "Q" ||
       periodicidade == "M")
     return tabelas.nomeMes(mes);
-  if (PeriodosNoAno(periodicidade) > 0) return OrdinalNoAno(periodicidade, std::atoi(std::string(mes).c_str()));
+  if (PeriodosNoAno(periodicidade) > 0) return OrdinalNoAno(periodicidade, DigitsValue(mes));
   return {};
 }
 

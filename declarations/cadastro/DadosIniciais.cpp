@@ -1,9 +1,9 @@
 #include "declarations/cadastro/DadosIniciais.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
+#include "core/base/Decimal.h"
 #include "core/base/Utf8.h"
 #include "core/base/texto/FiltraTecla.h"
 #include "core/base/texto/Mascaras.h"
@@ -26,7 +26,7 @@ std::vector<OpcaoLista> Lista(const Database& db, const char* tabela, const char
 }
 
 int Numero(const std::string& texto, std::size_t inicio, std::size_t tamanho) {
-  return texto.size() >= inicio + tamanho ? std::atoi(texto.substr(inicio, tamanho).c_str()) : 0;
+  return texto.size() >= inicio + tamanho ? DigitsValue(std::string_view(texto).substr(inicio, tamanho)) : 0;
 }
 
 bool Digito(int codigo) { return codigo >= '0' && codigo <= '9'; }

@@ -46,4 +46,16 @@ TEST(ParseDecimal, DecimalDigitsOnlyAndInRange) {
 }
 
 }  // namespace
+// Stored codes: "08" is eight, never octal; anything but digits counts as no value.
+TEST(DigitsValue, StoredCodesReadAsDecimal) {
+  const struct {
+    const char* texto;
+    int valor;
+  } casos[] = {{"08", 8}, {"2024", 2024}, {" 03 ", 3}, {"", 0}, {"3a", 0}, {"-1", 0}, {"99999999999", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(DigitsValue(c.texto), c.valor);
+  }
+}
+
 }  // namespace korv
