@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <set>
 
 #include "core/db/DatabaseBuilder.h"
 #include "tests/support/BancoTeste.h"
@@ -108,6 +110,127 @@ TEST(Transacao, RollsBackUnlessCommitted) {
     tx.commit();
   }
   EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
+}
+
+std::set<std::string> Cnpjs(const Database& db) {
+  std::set<std::string> cnpjs;
+  for (const auto& r : db.query("SELECT Nu_CNPJ FROM DECLARACAO")) cnpjs.insert(r.text("Nu_CNPJ"));
+  return cnpjs;
+}
+
+TEST(Transacao, AnInnerOneIsASavepointOfTheOuter) {
+  struct Caso {
+    const char* nome;
+    bool internaConfirma;
+    bool externaConfirma;
+    std::set<std::string> ficam;
+  } casos[] = {
+      {"both commit", true, true, {"11111111000191", "22222222000191"}},
+      {"inner rolled back, outer kept", false, true, {"11111111000191"}},
+      {"outer rolled back takes the committed inner", true, false, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    BancoTeste b;
+    {
+      Transaction externa(b.db());
+      NovaDeclaracao(b.db(), "11111111000191");
+      {
+        Transaction interna(b.db());
+        NovaDeclaracao(b.db(), "22222222000191");
+        if (c.internaConfirma) interna.commit();
+      }
+      if (c.externaConfirma) externa.commit();
+    }
+    EXPECT_EQ(Cnpjs(b.db()), c.ficam);
+  }
+}
+
+TEST(Transacao, AFailedInnerWriterLeavesTheOuterUsable) {
+  BancoTeste b;
+  {
+    Transaction externa(b.db());
+    NovaDeclaracao(b.db(), "11111111000191");
+    try {
+      Transaction interna(b.db());
+      NovaDeclaracao(b.db(), "22222222000191");
+      NovaDeclaracao(b.db(), "11111111000191");  // same identity: refused
+      interna.commit();
+      FAIL() << "a repeated identity was stored";
+    } catch (const ErroBanco&) {
+    }
+    NovaDeclaracao(b.db(), "33333333000191");
+    externa.commit();
+  }
+  EXPECT_EQ(Cnpjs(b.db()), (std::set<std::string>{"11111111000191", "33333333000191"}));
+}
+
+TEST(Instrucoes, AKeptStatementAnswersEachUseWithItsOwnValues) {
+  BancoTeste b;
+  auto& db = b.db();
+  const auto um = NovaDeclaracao(db, "11111111000191");
+  const auto dois = NovaDeclaracao(db, "22222222000191");
+  const char* sql = "SELECT Id_Declaracao FROM DECLARACAO WHERE Nu_CNPJ = ?";
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(db.first(sql, {"22222222000191"})->integer("Id_Declaracao"), dois);
+    EXPECT_EQ(db.first(sql, {"11111111000191"})->integer("Id_Declaracao"), um);
+    EXPECT_FALSE(db.first(sql, {"99999999000191"}));
+  }
+  // A value left out of a later use is NULL, not the earlier one.
+  db.first("SELECT ? AS a, ? AS b", {1, 2});
+  EXPECT_TRUE(db.first("SELECT ? AS a, ? AS b", {3})->isNull("b"));
+}
+
+TEST(Instrucoes, AFailedStatementLeavesNoLockAndStaysUsable) {
+  BancoTeste b;
+  auto& db = b.db();
+  const char* insere = "INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, In_Situacao_Especial, Da_Evento) "
+                       "VALUES (?, '202501', '0', '00000000')";
+  db.execute(insere, {"11111111000191"});
+  EXPECT_THROW(db.execute(insere, {"11111111000191"}), ErroBanco);
+  Database outra(b.arquivo(), Database::Mode::ReadWrite);
+  EXPECT_NO_THROW(Transaction(outra).commit());
+  EXPECT_EQ(db.execute(insere, {"22222222000191"}), 1);
+  EXPECT_EQ(Cnpjs(db), (std::set<std::string>{"11111111000191", "22222222000191"}));
+}
+
+TEST(Instrucoes, AKeptStatementFollowsTheTableItReads) {
+  BancoTeste b;
+  auto& db = b.db();
+  db.execute("CREATE TABLE t (a INTEGER)");
+  db.execute("INSERT INTO t VALUES (1)");
+  const char* todas = "SELECT * FROM t";
+  EXPECT_EQ(db.first(todas)->size(), 1u);
+  db.execute("ALTER TABLE t ADD COLUMN b TEXT DEFAULT 'x'");
+  const auto linha = db.first(todas);
+  ASSERT_EQ(linha->size(), 2u);
+  EXPECT_EQ(linha->text("b"), "x");
+  EXPECT_NO_THROW(db.execute("DROP TABLE t"));
+  EXPECT_THROW(db.first(todas), ErroBanco);
+}
+
+// A SQL function that runs its own statement again while that statement is
+// still stepping: f(n) = n + f(n - 1), f(0) = 0.
+void SomaAteZero(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  auto& db = *static_cast<Database*>(sqlite3_user_data(contexto));
+  const auto n = sqlite3_value_int64(argumentos[0]);
+  if (n == 0) return sqlite3_result_int64(contexto, 0);
+  try {
+    const auto abaixo = db.first("SELECT soma_ate_zero(?) AS n", {static_cast<long long>(n - 1)});
+    sqlite3_result_int64(contexto, n + abaixo->integer("n"));
+  } catch (const ErroBanco& e) {
+    sqlite3_result_error(contexto, e.what(), -1);
+  }
+}
+
+TEST(Instrucoes, AStatementUsedWhileItRunsGetsASecondCopy) {
+  BancoTeste b;
+  auto& db = b.db();
+  ASSERT_EQ(sqlite3_create_function(db.handle(), "soma_ate_zero", 1, SQLITE_UTF8, &db, SomaAteZero, nullptr,
+                                    nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(db.first("SELECT soma_ate_zero(?) AS n", {4})->integer("n"), 10);
+  EXPECT_EQ(db.first("SELECT soma_ate_zero(?) AS n", {3})->integer("n"), 6);
 }
 
 TEST(Identificadores, OnlyPlainNamesReachStatementText) {
