@@ -233,6 +233,29 @@ TEST(Instrucoes, AStatementUsedWhileItRunsGetsASecondCopy) {
   EXPECT_EQ(db.first("SELECT soma_ate_zero(?) AS n", {3})->integer("n"), 6);
 }
 
+// Every table a cascade or a look-up by declaration reaches is searched by
+// index, so deleting declarations does not scan growing tables.
+TEST(Esquema, CascadesAndLookUpsByDeclarationUseAnIndex) {
+  BancoTeste b;
+  auto& db = b.db();
+  // Table and condition.
+  std::vector<std::pair<std::string, std::string>> buscas = {
+      {"ERRO", "Id_Declaracao = ?"},
+      {"Chaves_TXT", "Id_Declaracao = ? AND Co_Chave = ?"},
+  };
+  for (const auto& t : db.query("SELECT name FROM sqlite_master WHERE type = 'table'"))
+    for (const auto& fk : db.query("SELECT \"from\" AS coluna FROM pragma_foreign_key_list(?) "
+                                   "WHERE \"table\" IN ('DECLARACAO', 'DEBITO', 'QUOTA')",
+                                   {t.text("name")}))
+      buscas.emplace_back(t.text("name"), QuotedIdentifier(fk.text("coluna")) + " = ?");
+  for (const auto& [tabela, condicao] : buscas) {
+    SCOPED_TRACE(tabela + ": " + condicao);
+    for (const auto& passo :
+         db.query("EXPLAIN QUERY PLAN SELECT 1 FROM " + QuotedIdentifier(tabela) + " WHERE " + condicao))
+      EXPECT_EQ(passo.text("detail").rfind("SCAN", 0), std::string::npos) << passo.text("detail");
+  }
+}
+
 TEST(Identificadores, OnlyPlainNamesReachStatementText) {
   EXPECT_EQ(QuotedIdentifier("In_Balanço_Redução"), "\"In_Balanço_Redução\"");
   for (const char* ruim : {"", "DEBITO; DROP TABLE x", "a\"b", "x y", "t--"}) {
@@ -280,6 +303,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
     db.execute("INSERT INTO TRIBUTO (Co_Receita, In_Grupo_Tributo, No_Receita, In_QEL) "
                "VALUES ('999901', '01', 'Código do usuário', '1')");
     db.execute("DELETE FROM CB_UF");
+    db.execute("DROP INDEX Chaves_TXT_Declaracao");  // as made by an earlier release
   }
   {
     Database m(modelo(), Database::Mode::ReadWrite);
@@ -290,6 +314,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
   EXPECT_EQ(db.first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
   EXPECT_TRUE(db.first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '999901'"));
   EXPECT_TRUE(db.first("SELECT 1 FROM CB_UF WHERE Co_UF = 'ZZ'"));
+  EXPECT_TRUE(db.first("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'Chaves_TXT_Declaracao'"));
 }
 
 TEST_F(Instalacao, ADatabaseOfAnotherVersionIsLeftAlone) {
