@@ -89,7 +89,7 @@ NomesDeclaracao::NomesDeclaracao(const Database& db)
     : meses_(Nomes(db, "SELECT In_Mes AS codigo, No_NoMes AS nome FROM CB_PAMES")),
       situacoes_(Nomes(db, "SELECT In_Situacao AS codigo, No_Situacao AS nome FROM CB_SITUACAO")) {}
 
-ColunasDeclaracao NomesDeclaracao::colunas(const Row& d) const {
+ColunasDeclaracao NomesDeclaracao::colunas(const Row& d) {
   const auto procura = [](const auto& nomes, const std::string& codigo) -> const std::string* {
     const auto achado = nomes.find(codigo);
     return achado == nomes.end() ? nullptr : &achado->second;
@@ -97,8 +97,12 @@ ColunasDeclaracao NomesDeclaracao::colunas(const Row& d) const {
   ColunasDeclaracao c;
   c.cnpj = ApplyMask(d.trimmed("Nu_CNPJ"), kMaskCNPJ);
   const auto mofg = d.trimmed("In_mofg");
-  const auto* mes = procura(meses_, Trecho(mofg, 4, 2));
-  c.mesAno = MesAno(mes ? *mes : std::string{}, mofg, false);
+  auto mesAno = mesesAno_.find(mofg);
+  if (mesAno == mesesAno_.end()) {
+    const auto* mes = procura(meses_, Trecho(mofg, 4, 2));
+    mesAno = mesesAno_.emplace(mofg, MesAno(mes ? *mes : std::string{}, mofg, false)).first;
+  }
+  c.mesAno = mesAno->second;
   c.nome = d.trimmed("No_Nome_Empresarial");
   const auto situacao = d.trimmed("In_Situacao_Especial");
   const auto* nomeSituacao = procura(situacoes_, situacao);

@@ -59,11 +59,12 @@ ColunasDeclaracao ColunasDaDeclaracao(const Database& db, const Row& declaracao)
 class NomesDeclaracao {
  public:
   explicit NomesDeclaracao(const Database& db);
-  ColunasDeclaracao colunas(const Row& declaracao) const;
+  ColunasDeclaracao colunas(const Row& declaracao);
 
  private:
   std::map<std::string, std::string, std::less<>> meses_;      // In_Mes → No_NoMes
   std::map<std::string, std::string, std::less<>> situacoes_;  // In_Situacao → No_Situacao
+  std::map<std::string, std::string, std::less<>> mesesAno_;   // In_mofg → "MAI 2019", as met
 };
 
 // The identification block of a declaration for confirmations.

@@ -65,6 +65,9 @@ std::string Row::ToText(const Value& v) {
 }
 
 std::optional<std::size_t> Row::find(std::string_view column) const {
+  // Callers mostly spell a column as the statement does.
+  for (std::size_t i = 0; i < names_->size(); ++i)
+    if ((*names_)[i] == column) return i;
   for (std::size_t i = 0; i < names_->size(); ++i)
     if (SameName((*names_)[i], column)) return i;
   return std::nullopt;
