@@ -485,6 +485,7 @@ CREATE TABLE ERRO (
   Nu_Quota SMALLINT,
   Co_Sequencia TEXT(10) DEFAULT ''
 );
+CREATE INDEX Erro_Declaracao ON ERRO (Id_Declaracao);
 
 CREATE TABLE WResumo (
   In_Grupo TEXT(2),
@@ -508,3 +509,5 @@ CREATE TABLE Chaves_TXT (
   Co_Chave TEXT(60) NOT NULL,
   Id_Declaracao INTEGER REFERENCES DECLARACAO (Id_Declaracao) ON DELETE CASCADE
 );
+-- Searched by the deletion of a declaration and by the import's duplicate check.
+CREATE INDEX Chaves_TXT_Declaracao ON Chaves_TXT (Id_Declaracao, Co_Chave);

@@ -112,8 +112,12 @@ std::string GrupoTributo(const Database& db, ModoGrupo modo, std::string_view gr
 }
 
 std::string FormataMesAno(const Database& db, std::string_view inMofg, bool longo) {
-  auto nome = Maiusculas(Primeiro(db, "SELECT No_NoMes FROM CB_PAMES WHERE In_Mes = ?", {Trecho(inMofg, 4, 2)},
-                                  "No_NoMes"));
+  return MesAno(Primeiro(db, "SELECT No_NoMes FROM CB_PAMES WHERE In_Mes = ?", {Trecho(inMofg, 4, 2)}, "No_NoMes"),
+                inMofg, longo);
+}
+
+std::string MesAno(std::string_view nomeMes, std::string_view inMofg, bool longo) {
+  auto nome = Maiusculas(nomeMes);
   if (!longo) nome = Trecho(nome, 0, 3);
   return nome + " " + Trecho(inMofg, 0, 4);
 }

@@ -44,5 +44,7 @@ std::string GrupoTributo(const Database& db, ModoGrupo modo, std::string_view gr
 // Month name of In_mofg's month in capitals, full or in three letters, then
 // the year: "AGOSTO 2014", "AGO 2014".
 std::string FormataMesAno(const Database& db, std::string_view inMofg, bool longo);
+// The same from the month's name already read (CB_PAMES.No_NoMes).
+std::string MesAno(std::string_view nomeMes, std::string_view inMofg, bool longo);
 
 }  // namespace korv

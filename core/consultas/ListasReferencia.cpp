@@ -12,9 +12,10 @@ bool Is(std::string_view tabela, std::string_view nome) { return Maiusculas(tabe
 
 std::string From(std::string_view tabela) { return "SELECT * FROM " + QuotedIdentifier(tabela); }
 
-std::string NomeSituacaoOuCodigo(const Database& db, const std::string& codigo) {
-  const auto row = db.first("SELECT No_Situacao FROM CB_SITUACAO WHERE In_Situacao = ?", {codigo});
-  return row ? row->trimmed("No_Situacao") : codigo;
+std::map<std::string, std::string, std::less<>> Nomes(const Database& db, const char* sql) {
+  std::map<std::string, std::string, std::less<>> nomes;
+  for (const auto& r : db.query(sql)) nomes.emplace(r.text("codigo"), r.trimmed("nome"));
+  return nomes;
 }
 
 // "AAAAMMDD" shown day first; empty when zero.
@@ -76,12 +77,32 @@ Money SomaPorDebito(const Database& db, std::string_view tabela, const std::vect
   return db.first(sql, valores)->money("total");
 }
 
-ColunasDeclaracao ColunasDaDeclaracao(const Database& db, const Row& d) {
+ColunasDeclaracao ColunasDaDeclaracao(const Database& db, const Row& declaracao) {
+  return NomesDeclaracao(db).colunas(declaracao);
+}
+
+NomesDeclaracao::NomesDeclaracao(const Database& db)
+    : meses_(Nomes(db, "SELECT In_Mes AS codigo, No_NoMes AS nome FROM CB_PAMES")),
+      situacoes_(Nomes(db, "SELECT In_Situacao AS codigo, No_Situacao AS nome FROM CB_SITUACAO")) {}
+
+ColunasDeclaracao NomesDeclaracao::colunas(const Row& d) {
+  const auto procura = [](const auto& nomes, const std::string& codigo) -> const std::string* {
+    const auto achado = nomes.find(codigo);
+    return achado == nomes.end() ? nullptr : &achado->second;
+  };
   ColunasDeclaracao c;
   c.cnpj = ApplyMask(d.trimmed("Nu_CNPJ"), kMaskCNPJ);
-  c.mesAno = FormataMesAno(db, d.trimmed("In_mofg"), false);
+  const auto mofg = d.trimmed("In_mofg");
+  auto mesAno = mesesAno_.find(mofg);
+  if (mesAno == mesesAno_.end()) {
+    const auto* mes = procura(meses_, Trecho(mofg, 4, 2));
+    mesAno = mesesAno_.emplace(mofg, MesAno(mes ? *mes : std::string{}, mofg, false)).first;
+  }
+  c.mesAno = mesAno->second;
   c.nome = d.trimmed("No_Nome_Empresarial");
-  c.situacao = NomeSituacaoOuCodigo(db, d.trimmed("In_Situacao_Especial"));
+  const auto situacao = d.trimmed("In_Situacao_Especial");
+  const auto* nomeSituacao = procura(situacoes_, situacao);
+  c.situacao = nomeSituacao ? *nomeSituacao : situacao;
   c.dataEvento = DataEventoExibida(d.trimmed("Da_Evento"));
   c.tipo = TipoDeclaracao(d.flag("In_Retificadora"), EscolhaTipo::Palavra);
   return c;

@@ -2,6 +2,7 @@
 // The list sources the screens' drop-down fields and grids offer, the sums
 // kept on debits and quotas, and the texts that identify a declaration.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,22 @@ struct ColunasDeclaracao {
   std::string dataEvento;  // "dd/mm/aaaa", empty when none
   std::string tipo;        // "Original" / "Retificadora"
 };
+// Of a DECLARACAO row with at least Nu_CNPJ, In_mofg, No_Nome_Empresarial,
+// In_Situacao_Especial, Da_Evento and In_Retificadora.
 ColunasDeclaracao ColunasDaDeclaracao(const Database& db, const Row& declaracao);
+
+// The month and situation names of those columns, read once for a list of
+// many declarations.
+class NomesDeclaracao {
+ public:
+  explicit NomesDeclaracao(const Database& db);
+  ColunasDeclaracao colunas(const Row& declaracao);
+
+ private:
+  std::map<std::string, std::string, std::less<>> meses_;      // In_Mes → No_NoMes
+  std::map<std::string, std::string, std::less<>> situacoes_;  // In_Situacao → No_Situacao
+  std::map<std::string, std::string, std::less<>> mesesAno_;   // In_mofg → "MAI 2019", as met
+};
 
 // The identification block of a declaration for confirmations.
 std::string IdentificaDeclaracao(const Database& db, std::string_view cnpj, std::string_view nome,

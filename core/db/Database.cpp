@@ -22,16 +22,22 @@ auto Guard(F&& f) -> decltype(f()) {
   }
 }
 
-void Bind(SQLite::Statement& st, const Params& params) {
+[[noreturn]] void Fail(sqlite3* db, int code) { throw ErroBanco(code, sqlite3_errmsg(db)); }
+
+void Bind(sqlite3* db, sqlite3_stmt* st, const Params& params) {
   int i = 1;
   for (const auto& p : params) {
-    std::visit(
+    // Texts are bound without a copy: the parameters outlive the statement's use.
+    const int code = std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::monostate>) st.bind(i);
-          else st.bind(i, v);
+          if constexpr (std::is_same_v<T, std::monostate>) return sqlite3_bind_null(st, i);
+          else if constexpr (std::is_same_v<T, std::int64_t>) return sqlite3_bind_int64(st, i, v);
+          else if constexpr (std::is_same_v<T, double>) return sqlite3_bind_double(st, i, v);
+          else return sqlite3_bind_text(st, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
         },
         p.value());
+    if (code != SQLITE_OK) Fail(db, code);
     ++i;
   }
 }
@@ -53,6 +59,9 @@ std::string Row::ToText(const Value& v) {
 }
 
 std::optional<std::size_t> Row::find(std::string_view column) const {
+  // Callers mostly spell a column as the statement does.
+  for (std::size_t i = 0; i < names_->size(); ++i)
+    if ((*names_)[i] == column) return i;
   for (std::size_t i = 0; i < names_->size(); ++i)
     if (SameName((*names_)[i], column)) return i;
   return std::nullopt;
@@ -97,34 +106,99 @@ Database::Database(const std::filesystem::path& file, Mode mode) : file_(file) {
 
 Database::~Database() = default;
 Database::Database(Database&&) noexcept = default;
-Database& Database::operator=(Database&&) noexcept = default;
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this == &other) return *this;
+  kept_.clear();  // finalized while their connection is still open
+  file_ = std::move(other.file_);
+  db_ = std::move(other.db_);
+  kept_ = std::move(other.kept_);
+  transactionDepth_ = other.transactionDepth_;
+  return *this;
+}
 
 sqlite3* Database::handle() const { return db_->getHandle(); }
 
+Database::StatementPtr Database::prepare(std::string_view sql) const {
+  sqlite3* db = handle();
+  sqlite3_stmt* st = nullptr;
+  const int code =
+      sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  StatementPtr prepared(st, sqlite3_finalize);
+  if (code != SQLITE_OK) Fail(db, code);
+  if (!st) throw ErroBanco(SQLITE_MISUSE, "instrução vazia");
+  return prepared;
+}
+
+// The use of one statement: back to its start and unbound when it ends, so
+// that a kept statement holds no read lock and no caller's values.
+class Database::Lease {
+ public:
+  explicit Lease(Kept& kept) : kept_(&kept) { kept.running = true; }
+  explicit Lease(Kept&& own) : own_(std::move(own)), kept_(&*own_) {}
+  ~Lease() {
+    sqlite3_reset(statement());
+    sqlite3_clear_bindings(statement());
+    kept_->running = false;
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  sqlite3_stmt* statement() const { return kept_->statement.get(); }
+
+  // Read after a step: the engine re-prepares a statement whose tables
+  // changed, and its columns may have changed with them.
+  const std::shared_ptr<const std::vector<std::string>>& names() {
+    const int prepared = sqlite3_stmt_status(statement(), SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!kept_->names || kept_->preparedAs != prepared) {
+      auto names = std::make_shared<std::vector<std::string>>();
+      const int n = sqlite3_column_count(statement());
+      for (int i = 0; i < n; ++i) names->emplace_back(sqlite3_column_name(statement(), i));
+      kept_->names = std::move(names);
+      kept_->preparedAs = prepared;
+    }
+    return kept_->names;
+  }
+
+ private:
+  std::optional<Kept> own_;
+  Kept* kept_;
+};
+
+Database::Lease Database::acquire(std::string_view sql) const {
+  auto found = kept_.find(sql);
+  if (found == kept_.end()) found = kept_.emplace(std::string(sql), Kept(prepare(sql))).first;
+  if (found->second.running) return Lease(Kept(prepare(sql)));
+  return Lease(found->second);
+}
+
 std::vector<Row> Database::query(std::string_view sql, const Params& params) const {
-  return Guard([&] {
-    SQLite::Statement st(*db_, std::string(sql));
-    Bind(st, params);
-    const int n = st.getColumnCount();
-    auto names = std::make_shared<std::vector<std::string>>();
-    for (int i = 0; i < n; ++i) names->emplace_back(st.getColumnName(i));
-    std::vector<Row> rows;
-    while (st.executeStep()) {
-      std::vector<Value> values;
-      values.reserve(n);
-      for (int i = 0; i < n; ++i) {
-        const auto col = st.getColumn(i);
-        switch (col.getType()) {
-          case SQLITE_INTEGER: values.emplace_back(col.getInt64()); break;
-          case SQLITE_FLOAT: values.emplace_back(col.getDouble()); break;
-          case SQLITE_NULL: values.emplace_back(); break;
-          default: values.emplace_back(col.getString()); break;
+  auto lease = acquire(sql);
+  sqlite3_stmt* st = lease.statement();
+  Bind(handle(), st, params);
+  std::vector<Row> rows;
+  std::shared_ptr<const std::vector<std::string>> names;
+  int code;
+  while ((code = sqlite3_step(st)) == SQLITE_ROW) {
+    if (!names) names = lease.names();
+    const int n = static_cast<int>(names->size());
+    std::vector<Value> values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: values.emplace_back(std::int64_t{sqlite3_column_int64(st, i)}); break;
+        case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(st, i)); break;
+        case SQLITE_NULL: values.emplace_back(); break;
+        default: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+          values.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
         }
       }
-      rows.emplace_back(names, std::move(values));
     }
-    return rows;
-  });
+    rows.emplace_back(names, std::move(values));
+  }
+  if (code != SQLITE_DONE) Fail(handle(), code);
+  return rows;
 }
 
 std::optional<Row> Database::first(std::string_view sql, const Params& params) const {
@@ -134,11 +208,13 @@ std::optional<Row> Database::first(std::string_view sql, const Params& params) c
 }
 
 int Database::execute(std::string_view sql, const Params& params) {
-  return Guard([&] {
-    SQLite::Statement st(*db_, std::string(sql));
-    Bind(st, params);
-    return st.exec();
-  });
+  auto lease = acquire(sql);
+  sqlite3_stmt* st = lease.statement();
+  Bind(handle(), st, params);
+  const int code = sqlite3_step(st);
+  if (code == SQLITE_ROW) throw ErroBanco(SQLITE_MISUSE, "a instrução devolve linhas: " + std::string(sql));
+  if (code != SQLITE_DONE) Fail(handle(), code);
+  return sqlite3_changes(handle());
 }
 
 void Database::executeScript(const std::string& script) {
@@ -168,21 +244,42 @@ bool Database::hasTable(std::string_view table) const {
       .has_value();
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : db_(db), level_(db.transactionDepth_) {
+  if (level_ == 0) {
+    db_.execute("BEGIN IMMEDIATE");
+  } else {
+    // A savepoint outside any transaction would start one of its own.
+    if (sqlite3_get_autocommit(db_.handle()))
+      throw ErroBanco(SQLITE_ABORT, "a transação em curso já foi desfeita pelo banco");
+    db_.execute("SAVEPOINT " + savepoint());
+  }
+  ++db_.transactionDepth_;
+}
 
 Transaction::~Transaction() {
   if (done_) return;
   try {
-    db_.execute("ROLLBACK");
+    if (level_ == 0) {
+      db_.execute("ROLLBACK");
+    } else {
+      db_.execute("ROLLBACK TO " + savepoint());
+      db_.execute("RELEASE " + savepoint());
+    }
   } catch (const ErroBanco&) {
     // The engine already rolled back (for instance after a full disk).
   }
+  --db_.transactionDepth_;
 }
 
 void Transaction::commit() {
-  db_.execute("COMMIT");
+  if (done_ || db_.transactionDepth_ != level_ + 1)
+    throw std::logic_error("transação confirmada fora de ordem");
+  db_.execute(level_ == 0 ? std::string("COMMIT") : "RELEASE " + savepoint());
   done_ = true;
+  --db_.transactionDepth_;
 }
+
+std::string Transaction::savepoint() const { return "korv_" + std::to_string(level_); }
 
 std::string QuotedIdentifier(std::string_view name) {
   const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {

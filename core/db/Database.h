@@ -9,6 +9,12 @@
 // - Reads are forgiving the way the stored data need: a NULL or missing text
 //   reads as "", a NULL number or money as 0.
 // - Column names are matched without regard to case.
+// - Statements are prepared once and kept by their text for the life of the
+//   connection (their number is bounded because the text is the program's
+//   own); each use resets the statement and clears its bindings. A text
+//   already running (a nested use) gets a statement of its own.
+// - Transactions nest: the outermost is BEGIN IMMEDIATE … COMMIT, an inner
+//   one is a SAVEPOINT that joins it.
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -17,12 +23,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "core/base/Money.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 namespace SQLite {
 class Database;
 }
@@ -118,12 +126,34 @@ class Database {
   sqlite3* handle() const;
 
  private:
+  friend class Transaction;
+  class Lease;
+  using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+  struct Kept {
+    explicit Kept(StatementPtr s) : statement(std::move(s)) {}
+    StatementPtr statement;
+    bool running = false;
+    std::shared_ptr<const std::vector<std::string>> names;
+    int preparedAs = -1;  // the engine's re-prepare count when `names` were read
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  StatementPtr prepare(std::string_view sql) const;
+  Lease acquire(std::string_view sql) const;
+
   std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> db_;
+  // Declared after the connection so that it is finalized first.
+  mutable std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> kept_;
+  int transactionDepth_ = 0;
 };
 
-// One transaction: BEGIN IMMEDIATE on construction, ROLLBACK on destruction
-// unless commit() was called.
+// One transaction, or a savepoint inside the one already open: rolled back
+// on destruction unless commit() was called. Inner ones commit into the
+// outer, whose rollback still discards them.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -133,7 +163,9 @@ class Transaction {
   void commit();
 
  private:
+  std::string savepoint() const;
   Database& db_;
+  int level_;
   bool done_ = false;
 };
 

@@ -119,8 +119,10 @@ void BuildDatabase(const fs::path& schema, const fs::path& rowsDir, const fs::pa
   AtomicFile out(target);
   {
     Database db(out.temporaryPath(), Database::Mode::Create);
+    Transaction tx(db);
     db.executeScript(script.str());
     LoadRows(db, rowsDir);
+    tx.commit();
   }
   out.commit();
 }
@@ -154,6 +156,11 @@ InstallResult InstallDatabase(const fs::path& templateDb, const fs::path& target
         db.execute("DELETE FROM main." + quoted);
         db.execute("INSERT INTO main." + quoted + " SELECT * FROM modelo." + quoted);
       }
+    }
+    // Indexes that a later release added; the template's own definitions.
+    for (const auto& r : model.query("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")) {
+      if (!db.first("SELECT 1 FROM main.sqlite_master WHERE type = 'index' AND name = ?", {r.text("name")}))
+        db.execute(r.text("sql"));
     }
     tx.commit();
   }

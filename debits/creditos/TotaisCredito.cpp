@@ -1,26 +1,8 @@
 #include "debits/creditos/TotaisCredito.h"
 
-#include <sqlite3.h>
-
-#include <optional>
-
 namespace korv {
 
 namespace {
-
-// A transaction of its own only when the caller has none open.
-class TransacaoSeNecessaria {
- public:
-  explicit TransacaoSeNecessaria(Database& db) {
-    if (sqlite3_get_autocommit(db.handle())) propria_.emplace(db);
-  }
-  void commit() {
-    if (propria_) propria_->commit();
-  }
-
- private:
-  std::optional<Transaction> propria_;
-};
 
 Money Soma(const std::vector<Row>& linhas, std::initializer_list<const char*> colunas) {
   MoneyTotal total;
@@ -53,7 +35,7 @@ Money RecalculaTotal(Database& db, TipoCredito tipo, const DonoCredito& dono) {
   const auto& d = Descricao(tipo);
   const char* tabela = dono.tabela(tipo);
   if (!tabela) throw std::logic_error(std::string("crédito sem tabela de quota: ") + d.tabelaDebito);
-  TransacaoSeNecessaria transacao(db);
+  Transaction transacao(db);
   const Money soma = Soma(db.query("SELECT " + Q(d.colunaValor) + " FROM " + Q(tabela) + " WHERE " +
                                        Q(dono.colunaDono()) + " = ?",
                                    {dono.id()}),
@@ -78,7 +60,7 @@ Money RecalculaTotal(Database& db, TipoCredito tipo, const DonoCredito& dono) {
 }
 
 void LimpaCreditos(Database& db, std::int64_t idDebito) {
-  TransacaoSeNecessaria transacao(db);
+  Transaction transacao(db);
   for (TipoCredito tipo : kLimpos)
     db.execute("DELETE FROM " + Q(Descricao(tipo).tabelaDebito) + " WHERE Id_Debito = ?", {idDebito});
   db.execute("UPDATE PARCELAMENTO_FORMALIZADO SET Nu_Processo = '', Va_Parcelado_Debito = 0 WHERE Id_Debito = ?",

@@ -13,7 +13,7 @@ std::array<std::string, 6> ListaDeclaracoes::textos(const ItemDeclaracao& item) 
   return {c.cnpj, c.mesAno, c.nome, c.situacao, c.dataEvento, c.tipo};
 }
 
-ListaDeclaracoes::ListaDeclaracoes(const Database& db) : db_(db) { recarrega(); }
+ListaDeclaracoes::ListaDeclaracoes(const Database& db) : db_(db), nomes_(db) { recarrega(); }
 
 bool ListaDeclaracoes::clicaTitulo(int coluna) {
   if (coluna != kCnpj && coluna != kNome) return false;
@@ -23,11 +23,18 @@ bool ListaDeclaracoes::clicaTitulo(int coluna) {
 }
 
 void ListaDeclaracoes::recarrega() {
+  // Only the columns shown: a declaration row has some fifty.
   const char* sql = ordem_ == Ordem::Cnpj
-                        ? "SELECT * FROM DECLARACAO ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora"
-                        : "SELECT * FROM DECLARACAO ORDER BY No_Nome_Empresarial, In_mofg DESC, In_Retificadora";
+                        ? "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial, "
+                          "Da_Evento, In_Retificadora FROM DECLARACAO "
+                          "ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora"
+                        : "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial, "
+                          "Da_Evento, In_Retificadora FROM DECLARACAO "
+                          "ORDER BY No_Nome_Empresarial, In_mofg DESC, In_Retificadora";
+  const auto linhas = db_.query(sql);
   itens_.clear();
-  for (const auto& r : db_.query(sql)) itens_.push_back({r.integer("Id_Declaracao"), ColunasDaDeclaracao(db_, r)});
+  itens_.reserve(linhas.size());
+  for (const auto& r : linhas) itens_.push_back({r.integer("Id_Declaracao"), nomes_.colunas(r)});
 }
 
 }  // namespace korv

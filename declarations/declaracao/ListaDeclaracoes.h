@@ -39,6 +39,7 @@ class ListaDeclaracoes {
 
  private:
   const Database& db_;
+  NomesDeclaracao nomes_;
   Ordem ordem_ = Ordem::Cnpj;
   std::vector<ItemDeclaracao> itens_;
 };

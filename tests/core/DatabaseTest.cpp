@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <set>
 
 #include "core/db/DatabaseBuilder.h"
 #include "tests/support/BancoTeste.h"
@@ -110,6 +112,150 @@ TEST(Transacao, RollsBackUnlessCommitted) {
   EXPECT_EQ(b.db().first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
 }
 
+std::set<std::string> Cnpjs(const Database& db) {
+  std::set<std::string> cnpjs;
+  for (const auto& r : db.query("SELECT Nu_CNPJ FROM DECLARACAO")) cnpjs.insert(r.text("Nu_CNPJ"));
+  return cnpjs;
+}
+
+TEST(Transacao, AnInnerOneIsASavepointOfTheOuter) {
+  struct Caso {
+    const char* nome;
+    bool internaConfirma;
+    bool externaConfirma;
+    std::set<std::string> ficam;
+  } casos[] = {
+      {"both commit", true, true, {"11111111000191", "22222222000191"}},
+      {"inner rolled back, outer kept", false, true, {"11111111000191"}},
+      {"outer rolled back takes the committed inner", true, false, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    BancoTeste b;
+    {
+      Transaction externa(b.db());
+      NovaDeclaracao(b.db(), "11111111000191");
+      {
+        Transaction interna(b.db());
+        NovaDeclaracao(b.db(), "22222222000191");
+        if (c.internaConfirma) interna.commit();
+      }
+      if (c.externaConfirma) externa.commit();
+    }
+    EXPECT_EQ(Cnpjs(b.db()), c.ficam);
+  }
+}
+
+TEST(Transacao, AFailedInnerWriterLeavesTheOuterUsable) {
+  BancoTeste b;
+  {
+    Transaction externa(b.db());
+    NovaDeclaracao(b.db(), "11111111000191");
+    try {
+      Transaction interna(b.db());
+      NovaDeclaracao(b.db(), "22222222000191");
+      NovaDeclaracao(b.db(), "11111111000191");  // same identity: refused
+      interna.commit();
+      FAIL() << "a repeated identity was stored";
+    } catch (const ErroBanco&) {
+    }
+    NovaDeclaracao(b.db(), "33333333000191");
+    externa.commit();
+  }
+  EXPECT_EQ(Cnpjs(b.db()), (std::set<std::string>{"11111111000191", "33333333000191"}));
+}
+
+TEST(Instrucoes, AKeptStatementAnswersEachUseWithItsOwnValues) {
+  BancoTeste b;
+  auto& db = b.db();
+  const auto um = NovaDeclaracao(db, "11111111000191");
+  const auto dois = NovaDeclaracao(db, "22222222000191");
+  const char* sql = "SELECT Id_Declaracao FROM DECLARACAO WHERE Nu_CNPJ = ?";
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(db.first(sql, {"22222222000191"})->integer("Id_Declaracao"), dois);
+    EXPECT_EQ(db.first(sql, {"11111111000191"})->integer("Id_Declaracao"), um);
+    EXPECT_FALSE(db.first(sql, {"99999999000191"}));
+  }
+  // A value left out of a later use is NULL, not the earlier one.
+  db.first("SELECT ? AS a, ? AS b", {1, 2});
+  EXPECT_TRUE(db.first("SELECT ? AS a, ? AS b", {3})->isNull("b"));
+}
+
+TEST(Instrucoes, AFailedStatementLeavesNoLockAndStaysUsable) {
+  BancoTeste b;
+  auto& db = b.db();
+  const char* insere = "INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, In_Situacao_Especial, Da_Evento) "
+                       "VALUES (?, '202501', '0', '00000000')";
+  db.execute(insere, {"11111111000191"});
+  EXPECT_THROW(db.execute(insere, {"11111111000191"}), ErroBanco);
+  Database outra(b.arquivo(), Database::Mode::ReadWrite);
+  EXPECT_NO_THROW(Transaction(outra).commit());
+  EXPECT_EQ(db.execute(insere, {"22222222000191"}), 1);
+  EXPECT_EQ(Cnpjs(db), (std::set<std::string>{"11111111000191", "22222222000191"}));
+}
+
+TEST(Instrucoes, AKeptStatementFollowsTheTableItReads) {
+  BancoTeste b;
+  auto& db = b.db();
+  db.execute("CREATE TABLE t (a INTEGER)");
+  db.execute("INSERT INTO t VALUES (1)");
+  const char* todas = "SELECT * FROM t";
+  EXPECT_EQ(db.first(todas)->size(), 1u);
+  db.execute("ALTER TABLE t ADD COLUMN b TEXT DEFAULT 'x'");
+  const auto linha = db.first(todas);
+  ASSERT_EQ(linha->size(), 2u);
+  EXPECT_EQ(linha->text("b"), "x");
+  EXPECT_NO_THROW(db.execute("DROP TABLE t"));
+  EXPECT_THROW(db.first(todas), ErroBanco);
+}
+
+// A SQL function that runs its own statement again while that statement is
+// still stepping: f(n) = n + f(n - 1), f(0) = 0.
+void SomaAteZero(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  auto& db = *static_cast<Database*>(sqlite3_user_data(contexto));
+  const auto n = sqlite3_value_int64(argumentos[0]);
+  if (n == 0) return sqlite3_result_int64(contexto, 0);
+  try {
+    const auto abaixo = db.first("SELECT soma_ate_zero(?) AS n", {static_cast<long long>(n - 1)});
+    sqlite3_result_int64(contexto, n + abaixo->integer("n"));
+  } catch (const ErroBanco& e) {
+    sqlite3_result_error(contexto, e.what(), -1);
+  }
+}
+
+TEST(Instrucoes, AStatementUsedWhileItRunsGetsASecondCopy) {
+  BancoTeste b;
+  auto& db = b.db();
+  ASSERT_EQ(sqlite3_create_function(db.handle(), "soma_ate_zero", 1, SQLITE_UTF8, &db, SomaAteZero, nullptr,
+                                    nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(db.first("SELECT soma_ate_zero(?) AS n", {4})->integer("n"), 10);
+  EXPECT_EQ(db.first("SELECT soma_ate_zero(?) AS n", {3})->integer("n"), 6);
+}
+
+// Every table a cascade or a look-up by declaration reaches is searched by
+// index, so deleting declarations does not scan growing tables.
+TEST(Esquema, CascadesAndLookUpsByDeclarationUseAnIndex) {
+  BancoTeste b;
+  auto& db = b.db();
+  // Table and condition.
+  std::vector<std::pair<std::string, std::string>> buscas = {
+      {"ERRO", "Id_Declaracao = ?"},
+      {"Chaves_TXT", "Id_Declaracao = ? AND Co_Chave = ?"},
+  };
+  for (const auto& t : db.query("SELECT name FROM sqlite_master WHERE type = 'table'"))
+    for (const auto& fk : db.query("SELECT \"from\" AS coluna FROM pragma_foreign_key_list(?) "
+                                   "WHERE \"table\" IN ('DECLARACAO', 'DEBITO', 'QUOTA')",
+                                   {t.text("name")}))
+      buscas.emplace_back(t.text("name"), QuotedIdentifier(fk.text("coluna")) + " = ?");
+  for (const auto& [tabela, condicao] : buscas) {
+    SCOPED_TRACE(tabela + ": " + condicao);
+    for (const auto& passo :
+         db.query("EXPLAIN QUERY PLAN SELECT 1 FROM " + QuotedIdentifier(tabela) + " WHERE " + condicao))
+      EXPECT_EQ(passo.text("detail").rfind("SCAN", 0), std::string::npos) << passo.text("detail");
+  }
+}
+
 TEST(Identificadores, OnlyPlainNamesReachStatementText) {
   EXPECT_EQ(QuotedIdentifier("In_Balanço_Redução"), "\"In_Balanço_Redução\"");
   for (const char* ruim : {"", "DEBITO; DROP TABLE x", "a\"b", "x y", "t--"}) {
@@ -174,6 +320,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
     db.execute("INSERT INTO TRIBUTO (Co_Receita, In_Grupo_Tributo, No_Receita, In_QEL) "
                "VALUES ('999901', '01', 'Código do usuário', '1')");
     db.execute("DELETE FROM CB_UF");
+    db.execute("DROP INDEX Chaves_TXT_Declaracao");  // as made by an earlier release
   }
   {
     Database m(modelo(), Database::Mode::ReadWrite);
@@ -184,6 +331,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
   EXPECT_EQ(db.first("SELECT COUNT(*) AS n FROM DECLARACAO")->integer("n"), 1);
   EXPECT_TRUE(db.first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '999901'"));
   EXPECT_TRUE(db.first("SELECT 1 FROM CB_UF WHERE Co_UF = 'ZZ'"));
+  EXPECT_TRUE(db.first("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'Chaves_TXT_Declaracao'"));
 }
 
 TEST_F(Instalacao, ADatabaseOfAnotherVersionIsLeftAlone) {

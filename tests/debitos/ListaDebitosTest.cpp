@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "debits/debitos/DebitosGravados.h"
 #include "debits/debitos/ListaDebitos.h"
 #include "tests/debitos/AmbienteDebitos.h"
 
@@ -141,6 +142,30 @@ TEST_F(ListaDebitosTest, ADebitWhoseInstalmentRowCannotBeWrittenIsNotWrittenEith
   lista.inclui();
   lista.escolheReceita("236201");
   EXPECT_THROW(lista.confirma(), ErroBanco);
+  EXPECT_EQ(amb.contaDebitos(), 0);
+}
+
+// As an import writes debits: all in its one transaction, a refused debit
+// undone alone.
+TEST_F(ListaDebitosTest, DebitsWrittenInsideAnOpenTransactionJoinIt) {
+  amb.criaDeclaracao("201403");
+  NovoDebitoMes novo;
+  novo.idDeclaracao = amb.id;
+  novo.dados.grupo = "01";
+  novo.dados.receita = "236201";
+  novo.dados.periodicidade = "M";
+  novo.dados.mes = "03";
+  novo.dados.ano = "2014";
+  {
+    Transaction importacao(amb.db());
+    GravaDebitoMes(amb.db(), novo);
+    amb.db().execute(
+        "CREATE TRIGGER recusa BEFORE INSERT ON PARCELAMENTO_FORMALIZADO BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    EXPECT_THROW(GravaDebitoMes(amb.db(), novo), ErroBanco);
+    amb.db().execute("DROP TRIGGER recusa");
+    GravaDebitoMes(amb.db(), novo);
+    EXPECT_EQ(amb.contaDebitos(), 2);
+  }  // the import gives up
   EXPECT_EQ(amb.contaDebitos(), 0);
 }
 
