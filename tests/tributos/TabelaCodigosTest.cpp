@@ -144,7 +144,6 @@ TEST_F(TabelaCodigosTest, OnlyCodesIncludedByTheUserCanBeDeleted) {
     SCOPED_TRACE(linha);
     tabela.EscolheLinha(2);  // leaves every button enabled
     tabela.EscolheLinha(linha);
-    ui.respostas = {resposta::kYes};
     tabela.Exclui();
     EXPECT_TRUE(ui.caixas.empty());
   }
