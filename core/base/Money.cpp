@@ -102,16 +102,17 @@ std::optional<Money> Money::Parse(std::string_view t) {
   }
   for (char c : frac)
     if (c < '0' || c > '9') return std::nullopt;
-  std::int64_t units = 0;
+  // The magnitude is gathered in 128 bits and checked once it is signed; an
+  // integer part past 64 bits is refused early so any length is safe.
+  Int128 units = 0;
   for (char c : digits) {
-    if (__builtin_mul_overflow(units, 10, &units) || __builtin_add_overflow(units, c - '0', &units))
-      return std::nullopt;
+    units = units * 10 + (c - '0');
+    if (units > INT64_MAX) return std::nullopt;
   }
-  if (__builtin_mul_overflow(units, kUnidades, &units)) return std::nullopt;
-  std::int64_t f = 0;
-  for (std::size_t i = 0; i < 4; ++i) f = f * 10 + (i < frac.size() ? frac[i] - '0' : 0);
-  units += f;
-  return Money::FromUnits(negative ? -units : units);
+  for (std::size_t i = 0; i < 4; ++i) units = units * 10 + (i < frac.size() ? frac[i] - '0' : 0);
+  if (negative) units = -units;
+  if (units > INT64_MAX || units < INT64_MIN) return std::nullopt;
+  return Money::FromUnits(static_cast<std::int64_t>(units));
 }
 
 bool MoneyTotal::withinLimit() const {

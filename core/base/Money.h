@@ -9,7 +9,7 @@
 //   answers whether the total fits the declaration limit (±999999999999.99).
 // - Rounding to two decimals (display and files) is half away from zero.
 // - Parse accepts the pt-BR form ("1.234,56", "-0,5", "12") and returns
-//   nullopt for anything else; it never throws.
+//   nullopt for anything else, 64-bit overflow included; it never throws.
 #include <cstdint>
 #include <optional>
 #include <string>

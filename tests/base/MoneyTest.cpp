@@ -42,6 +42,13 @@ TEST(Money, ParsesPtBrTextAndRefusesTheRest) {
       {" 7,0001 ", 70001},    {",5", 5000},          {"1.23,4", {}},    {"12.3456", {}},
       {"1,23456", {}},        {"abc", {}},           {"", {}},          {"-", {}},
       {".123,00", {}},        {"99999999999999999999", {}},
+      // The ends of 64 bits: the integer part fits but the fraction tips it over.
+      {"922337203685477,5807", std::numeric_limits<std::int64_t>::max()},
+      {"922337203685477,5808", {}},
+      {"922337203685477,9999", {}},
+      {"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()},
+      {"-922337203685477,5809", {}},
+      {"0000000000000000000000001", 10000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -114,6 +114,7 @@ TEST_F(DadosCadastraisTest, PostOfficeBoxStateGoesBackToTheLastValidOne) {
   ASSERT_TRUE(tela->sai(C::UfCaixaPostal));
   tela->edita(C::UfCaixaPostal, "ZZ");
   EXPECT_FALSE(tela->sai(C::UfCaixaPostal));
+  EXPECT_EQ(amb.codigos(), Codigos{"999992"});
   EXPECT_EQ(tela->valor(C::UfCaixaPostal), "BA");
 }
 

@@ -80,6 +80,7 @@ TEST_F(ParcelamentoTest, ARefusedNumberPutsTheStoredOneBack) {
   Parcelamento p(a.db(), a.mensagens, a.estado.correntes, ContextoCredito::DebitoMes);
   p.edita(Campo::Numero, "10190.001234/2025-03");
   EXPECT_FALSE(p.sai(Campo::Numero));
+  EXPECT_EQ(a.ultimoCodigo(), "001940");
   EXPECT_EQ(p.texto(Campo::Numero), teste::kProcesso17);
   EXPECT_EQ(Linha().text("Nu_Processo"), teste::kProcesso17);
 }

@@ -63,6 +63,7 @@ TEST_F(MensagensTest, NavigationStaysLockedForCallersThatPassTheirOwnMode) {
   ui.eventos.clear();
   m.MostraMensagem("123456", 16, {}, {}, "FORM");
   EXPECT_EQ(ui.eventos, (std::vector<std::string>{"desabilita", "caixa"}));
+  EXPECT_EQ(ui.caixas.size(), 2u);
 }
 
 TEST_F(MensagensTest, WithoutPermissionNothingIsShownAndTheAnswerIsZero) {

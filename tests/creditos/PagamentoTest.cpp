@@ -134,6 +134,7 @@ TEST_F(Pagamento, AlteringPutsTheStoredValueBack) {
   m.altera();
   m.escolhe(ParteDarf::Periodo, "01012014");
   EXPECT_FALSE(m.escolhe(ParteDarf::Periodo, "99999999"));
+  EXPECT_EQ(amb.codigos(), Codigos{"000040"});
   EXPECT_EQ(m.texto(ParteDarf::Periodo), "31032014");
 }
 

@@ -33,8 +33,10 @@ TEST_F(CriticasTest, StartDayMustMakeADateInTheDeclarationMonth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dia + std::string(" ") + c.mofg);
+    ui.caixas.clear();
     CampoEmEdicao dia{c.dia, c.armazenado};
     EXPECT_EQ(CriticaDiaInicial(m, dia, c.mofg), c.reclama);
+    EXPECT_EQ(mostrada(), c.reclama ? texto("000040") : "");
     EXPECT_EQ(dia.valor, c.depois);
     EXPECT_EQ(dia.pedeFoco, c.reclama);
   }
@@ -53,6 +55,7 @@ TEST_F(CriticasTest, PeriodEndBeforeStartIsRefused) {
   EXPECT_TRUE(CriticaFimAntesDoInicio(m, anoAnterior, "15012025"));
   CampoEmEdicao comBarras{"10/01/2025", "31/01/2025"};
   EXPECT_TRUE(CriticaFimAntesDoInicio(m, comBarras, "15/01/2025"));
+  EXPECT_EQ(ui.caixas.size(), 3u);  // one box per refusal
 }
 
 TEST_F(CriticasTest, StartDayOtherThanFirstIsConfirmedWithTheScreenTitle) {
@@ -107,6 +110,9 @@ TEST_F(CriticasTest, DatesRestoreTheStoredValueWhenEditingAndEmptyWhenIncluding)
   EXPECT_EQ(incluindo.valor, "");
   CampoEmEdicao boa{"28022025", "", true};
   EXPECT_FALSE(CriticaData(m, boa));
+  ASSERT_EQ(ui.caixas.size(), 2u);
+  EXPECT_EQ(ui.caixas[0].texto, texto("000040"));
+  EXPECT_EQ(ui.caixas[1].texto, texto("000040"));
 }
 
 TEST_F(CriticasTest, DueDateBeforePeriodOnlyInformsOutsideTheFullCritique) {
@@ -129,6 +135,7 @@ TEST_F(CriticasTest, JudicialProcessOfASuspension) {
   CampoEmEdicao campo{"123", "", true};
   EXPECT_TRUE(CriticaProcesso(m, campo, CodigoProcessoJudicialSuspensao(db, campo.valor)));
   EXPECT_EQ(campo.valor, "");
+  EXPECT_EQ(mostrada(), texto("001934"));
 }
 
 TEST_F(CriticasTest, LookUpsOnReferenceTables) {

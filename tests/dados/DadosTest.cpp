@@ -109,8 +109,7 @@ TEST_F(Dados, RevenueCodesAreConsistent) {
   ASSERT_EQ(grupos.size(), 13u);
   std::map<std::string, std::string> curto;
   for (std::size_t i = 0; i < grupos.size(); ++i) {
-    char esperado[3];
-    std::snprintf(esperado, sizeof esperado, "%02zu", i + 1);
+    const std::string esperado = (i < 9 ? "0" : "") + std::to_string(i + 1);
     EXPECT_EQ(grupos[i].text("In_Grupo_Tributo"), esperado);
     curto[grupos[i].text("In_Grupo_Tributo")] = grupos[i].text("Co_Grupo_Tributo");
   }

@@ -25,6 +25,7 @@ struct Tela : Ambiente {
   }
   void situacao(const std::string& evento, const std::string& data) {
     nova.marcaSituacaoEspecial(true);
+    EXPECT_EQ(ui.caixas.back().texto, mensagens.ObtemMensagem("000030"));
     nova.escolheEvento(evento);
     nova.digitaDataEvento(data);
     nova.saiDataEvento(Campo::Evento);
@@ -215,6 +216,7 @@ TEST(NovaDeclaracao, OkIsEnabledOnlyWhenEveryChoiceIsMade) {
   EXPECT_FALSE(t.nova.okHabilitado());
   t.nova.saiCnpj(Campo::Mes);
   t.nova.marcaSituacaoEspecial(true);
+  EXPECT_EQ(t.ui.caixas.back().texto, t.mensagens.ObtemMensagem("000030"));
   EXPECT_FALSE(t.nova.okHabilitado());
   t.nova.escolheEvento("3");
   EXPECT_FALSE(t.nova.okHabilitado());  // no date yet

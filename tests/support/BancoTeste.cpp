@@ -14,15 +14,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder that holds every folder the test program makes; it goes, with
+// all it holds, when the program ends.
+const fs::path& Raiz() {
+  struct Pasta {
+    fs::path caminho = fs::path(::testing::TempDir()) / ("korv-teste-" + std::to_string(::getpid()));
+    Pasta() {
+      fs::remove_all(caminho);
+      fs::create_directories(caminho);
+    }
+    ~Pasta() {
+      std::error_code ignorado;
+      fs::remove_all(caminho, ignorado);
+    }
+  };
+  static const Pasta raiz;
+  return raiz.caminho;
+}
+
 // The files copies are made from: the shipped database, and one per
-// preparation. They go when the program ends.
+// preparation.
 class Modelos {
  public:
-  ~Modelos() {
-    std::error_code ignorado;
-    fs::remove_all(pasta_, ignorado);
-  }
-
   const fs::path& arquivo(Preparo prepara) {
     if (auto achado = arquivos_.find(prepara); achado != arquivos_.end()) return achado->second;
     if (!prepara) {
@@ -48,9 +61,7 @@ class Modelos {
 
 fs::path PastaTemporaria(const std::string& nome) {
   static std::atomic<int> contador{0};
-  const auto pasta = fs::path(::testing::TempDir()) /
-                     (nome + "-" + std::to_string(::getpid()) + "-" + std::to_string(contador++));
-  fs::remove_all(pasta);
+  const auto pasta = Raiz() / (nome + "-" + std::to_string(contador++));
   fs::create_directories(pasta);
   return pasta;
 }

@@ -9,6 +9,7 @@
 
 namespace korv::teste {
 
+// A new empty folder; it goes when the test program ends, if not before.
 std::filesystem::path PastaTemporaria(const std::string& nome);
 
 // What a suite changes in every database it works on; it runs once per test

@@ -233,10 +233,12 @@ TEST_F(EdicaoTributoTest, AfterAFailedCheckOkOnlyReturnsTheFocus) {
   tabela.confirma();  // the next Ok confirms again
   EXPECT_EQ(ui.caixas.back().texto, texto("000400"));
 
+  ui.caixas.clear();
   tabela.digita(CampoTributo::Denominacao, "ab");
   tabela.saiCampo(CampoTributo::Denominacao, CampoTributo::Ok);
   tabela.digita(CampoTributo::Denominacao, "Nome bom");  // typing again clears the refusal
   tabela.confirma();
+  EsperaCaixas({{texto("000530"), estilo::kCritical}, {texto("000430"), estilo::kInformation}});
   EXPECT_EQ(tabela.modo(), ModoTabela::Grid);
   EXPECT_TRUE(Linha("599301").has_value());
 }
@@ -267,6 +269,7 @@ TEST_F(EdicaoTributoTest, ANewVariationOfAUserCodeOfTheGroupIsAccepted) {
   tabela.inclui();
   Preenche({"0220", "04", "0", "M", "Outra variação"});
   tabela.confirma();
+  EsperaCaixas({{texto("000430"), estilo::kInformation}});
   EXPECT_TRUE(Linha("022004").has_value());
 }
 

@@ -144,7 +144,6 @@ TEST_F(TabelaCodigosTest, OnlyCodesIncludedByTheUserCanBeDeleted) {
     SCOPED_TRACE(linha);
     tabela.escolheLinha(2);  // leaves every button enabled
     tabela.escolheLinha(linha);
-    ui.respostas = {resposta::kYes};
     tabela.exclui();
     EXPECT_TRUE(ui.caixas.empty());
   }
