@@ -21,6 +21,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/PastaPrograma.h"
+#include "tests/support/TelaQt.h"
 
 namespace korv {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 QWidget* Foco() { return QApplication::focusWidget(); }
 
 // Lets the screens finish the focus moves they defer to the event loop.
-void Assenta() { QTest::qWait(20); }
+void Assenta() { teste::Processa(); }
 
 void Digita(QWidget* campo, const QString& texto) {
   ASSERT_NE(campo, nullptr);

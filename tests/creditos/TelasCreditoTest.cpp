@@ -45,12 +45,6 @@ class TelasCredito : public ::testing::Test {
     QTest::keyClick(Foco(), tecla);
     Processa();
   }
-  // Alt + the access key of a button: the button animates its click first.
-  static void Atalho(Qt::Key tecla) {
-    QTest::keyClick(Foco(), tecla, Qt::AltModifier);
-    QTest::qWait(250);
-    Processa();
-  }
 
   teste::AmbienteCreditos amb;
 };
@@ -147,7 +141,7 @@ TEST_F(TelasCredito, APaymentEnteredFromTheKeyboardChangesTheTotal) {
   EXPECT_EQ(Filho<QLineEdit>(tela, "TotalDarf")->text(), "1.247,06");
   ASSERT_EQ(NomeDoFoco(), "Valor");
   QTest::keyClicks(Foco(), "1234,56");
-  Atalho(Qt::Key_O);
+  teste::AtalhoAlt(Qt::Key_O);
 
   EXPECT_TRUE(amb.ui.caixas.empty()) << amb.ui.caixas.front().texto;
   EXPECT_FALSE(tela.editing());
