@@ -23,6 +23,7 @@
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/PastaPrograma.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "tests/support/TelaQt.h"
 
 namespace korv {
 namespace {
@@ -30,7 +31,7 @@ namespace {
 QWidget* Foco() { return QApplication::focusWidget(); }
 
 // Lets the screens finish the focus moves they defer to the event loop.
-void Assenta() { QTest::qWait(20); }
+void Assenta() { teste::Processa(); }
 
 void Digita(QWidget* campo, const QString& texto) {
   ASSERT_NE(campo, nullptr);

@@ -47,12 +47,6 @@ class TelasCredito : public ::testing::Test {
     QTest::keyClick(Foco(), tecla);
     Processa();
   }
-  // Alt + the access key of a button: the button animates its click first.
-  static void Atalho(Qt::Key tecla) {
-    QTest::keyClick(Foco(), tecla, Qt::AltModifier);
-    QTest::qWait(250);
-    Processa();
-  }
 
   // From the Include button to the value typed in, OK not pressed yet.
   static void DigitaPagamento() {
@@ -176,7 +170,7 @@ TEST_F(TelasCredito, APaymentEnteredFromTheKeyboardChangesTheTotal) {
   ASSERT_NO_FATAL_FAILURE(DigitaPagamento());
   EXPECT_EQ(Filho<QLineEdit>(tela, "Principal")->text(), "1.234,56");
   EXPECT_EQ(Filho<QLineEdit>(tela, "TotalDarf")->text(), "1.247,06");
-  Atalho(Qt::Key_O);
+  teste::AtalhoAlt(Qt::Key_O);
 
   EXPECT_TRUE(amb.ui.caixas.empty()) << amb.ui.caixas.front().texto;
   EXPECT_FALSE(tela.editing());

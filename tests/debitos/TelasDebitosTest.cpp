@@ -145,8 +145,7 @@ TEST_F(TelasDebitos, AnIrpjDebitFromTheKeyboardThenItsValue) {
     Processa();
     ASSERT_EQ(QApplication::focusWidget(), Filho<QPushButton>(tela, "Incluir"));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
-    Processa(200);
+    teste::AtalhoAlt(Qt::Key_I);
     auto* receita = Filho<QComboBox>(tela, "Receita");
     ASSERT_EQ(QApplication::focusWidget(), receita);
     QTest::keyClicks(receita, "2362-01");

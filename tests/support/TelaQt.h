@@ -4,8 +4,12 @@
 // found by name, and the columns of a grid that do not show whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QSize>
 #include <QTableView>
 #include <QTest>
@@ -35,11 +39,23 @@ inline void MostraAtiva(QWidget& tela, QSize tamanho = {900, 700}) {
   tela.setFocus();
 }
 
-// Lets the focus the screen asked for arrive, and an access key's animated
-// click happen.
-inline void Processa(int ms = 0) {
-  if (ms) QTest::qWait(ms);
+// Lets the focus the screen asked for arrive.
+inline void Processa() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Alt + an access key: the button it hits animates its click, which lands
+// when the button comes up again.
+inline void AtalhoAlt(Qt::Key tecla) {
+  const QPointer<QWidget> janela = QApplication::activeWindow();
+  QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
+  const auto solto = [&janela] {
+    if (!janela) return true;
+    const auto botoes = janela->findChildren<QAbstractButton*>();
+    return std::none_of(botoes.begin(), botoes.end(), [](QAbstractButton* b) { return b->isDown(); });
+  };
+  EXPECT_TRUE(QTest::qWaitFor(solto));
+  Processa();
 }
 
 template <class T>
