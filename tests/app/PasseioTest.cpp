@@ -305,6 +305,9 @@ TEST(Passeio, BackFromADialogTheScreenAndTheCurrentDebitReturn) {
     ASSERT_NE(area->currentSubWindow(), nullptr);
     EXPECT_NE(area->currentSubWindow()->widget()->findChild<QLineEdit*>("Valor"), nullptr);
     EXPECT_EQ(painel->textoSelecionado(), QString::fromUtf8("Valor do Débito"));
+    // The code table opens with its notice on codes the user adds.
+    for (const auto& caixa : p.ui.caixas) EXPECT_EQ(caixa.texto, p.programa->mensagens.ObtemMensagem("000350"));
+    p.ui.caixas.clear();
     auto* arvore = qobject_cast<QTreeWidget*>(painel->currentWidget());
     ASSERT_NE(arvore, nullptr);
     EXPECT_EQ(arvore->findItems(QString::fromUtf8("Débito Corrente: 2º Trimestre / 2024 / 0220-01"),

@@ -39,7 +39,7 @@ std::set<std::string> CodigosNasFontes() {
   const std::regex codigo(R"re("((00|70|80|90|99)\d{4})")re");
   std::set<std::string> out;
   const fs::path raiz = KORV_SOURCE_DIR;
-  for (const char* pasta : {"core", "verification", "app", "ui", "cli"}) {
+  for (const char* pasta : {"core", "declarations", "debits", "app", "ui", "cli"}) {
     for (const auto& e : fs::recursive_directory_iterator(raiz / pasta)) {
       const auto ext = e.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;

@@ -147,6 +147,8 @@ TEST_F(DialogoTabelaCodigosTest, IncludesACodeFromTheKeyboard) {
 
 TEST_F(DialogoTabelaCodigosTest, EscapeLeavesOnlyWhileBrowsing) {
   Abre();
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].texto, texto("000350"));
   Botao(dialogo, "&Incluir")->click();
   QTest::keyClick(&dialogo, Qt::Key_Escape);
   EXPECT_TRUE(dialogo.isVisible());

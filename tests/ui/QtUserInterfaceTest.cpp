@@ -53,7 +53,7 @@ TEST(QtUserInterface, AnswersTheStandardNumbersWithPortugueseButtons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.estilo);
-    Clique clique{QString::fromUtf8(c.botao)};
+    Clique clique{QString::fromUtf8(c.botao), {}, {}};
     clique.agenda();
     EXPECT_EQ(ui.showMessage("Linha 1\r\nLinha 2", c.estilo, "KORV Mensal 3.8"), c.resposta);
     QStringList esperados;
