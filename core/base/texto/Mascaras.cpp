@@ -18,21 +18,32 @@ std::string Faixas(const std::u32string& caracteres, std::initializer_list<std::
   return ParaUtf8(out);
 }
 
+// The mask filled from the right; characters beyond its places stay in front.
+template <class Texto>
+Texto Molda(const Texto& caracteres, const Texto& molde) {
+  auto restantes = caracteres.size();
+  Texto out;
+  out.reserve(molde.size());
+  for (auto m = molde.rbegin(); m != molde.rend(); ++m) {
+    if (*m != '@')
+      out.push_back(*m);
+    else
+      out.push_back(restantes > 0 ? caracteres[--restantes] : ' ');
+  }
+  std::reverse(out.begin(), out.end());
+  return caracteres.substr(0, restantes) + out;
+}
+
+bool Ascii(std::string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string ApplyMask(std::string_view texto, std::string_view mascara) {
-  const auto caracteres = ParaCaracteres(texto);
-  const auto molde = ParaCaracteres(mascara);
-  auto restantes = caracteres.size();
-  std::u32string out;
-  for (auto m = molde.rbegin(); m != molde.rend(); ++m) {
-    if (*m != U'@')
-      out.push_back(*m);
-    else
-      out.push_back(restantes > 0 ? caracteres[--restantes] : U' ');
-  }
-  std::reverse(out.begin(), out.end());
-  return ParaUtf8(caracteres.substr(0, restantes) + out);
+  // Lists format thousands of numbers: plain ASCII skips the conversion to characters.
+  if (Ascii(texto) && Ascii(mascara)) return Molda(std::string(texto), std::string(mascara));
+  return ParaUtf8(Molda(ParaCaracteres(texto), ParaCaracteres(mascara)));
 }
 
 std::string FormatRate4(Money taxa) {
