@@ -159,15 +159,15 @@ TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
   Mostra(tela);
   auto* tabela = tela.tabela();
   ASSERT_EQ(tabela->rowCount(), 2);
-  EXPECT_EQ(tabela->horizontalHeaderItem(2)->text(), "Nome Empresarial");
-  EXPECT_EQ(tabela->item(0, 0)->text(), "11.222.333/0001-81");
-  EXPECT_EQ(tabela->item(0, 1)->text(), "AGO 2019");
-  EXPECT_EQ(tabela->item(0, 5)->text(), "Original");
+  EXPECT_EQ(tabela->model()->headerData(2, Qt::Horizontal).toString(), "Nome Empresarial");
+  EXPECT_EQ(tabela->model()->index(0, 0).data().toString(), "11.222.333/0001-81");
+  EXPECT_EQ(tabela->model()->index(0, 1).data().toString(), "AGO 2019");
+  EXPECT_EQ(tabela->model()->index(0, 5).data().toString(), "Original");
 
   tabela->horizontalHeader()->sectionClicked(2);
-  EXPECT_EQ(tabela->item(0, 2)->text(), "ALFA");
+  EXPECT_EQ(tabela->model()->index(0, 2).data().toString(), "ALFA");
   tabela->horizontalHeader()->sectionClicked(1);  // does nothing
-  EXPECT_EQ(tabela->item(0, 2)->text(), "ALFA");
+  EXPECT_EQ(tabela->model()->index(0, 2).data().toString(), "ALFA");
 
   tabela->setFocus();
   tabela->selectRow(1);

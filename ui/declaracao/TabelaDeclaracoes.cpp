@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/comum/QtText.h"
+
 namespace korv {
 
 namespace {
@@ -11,12 +13,43 @@ namespace {
 constexpr int kCaracteresDoNome = 40;
 }  // namespace
 
-TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableWidget(parent) {
-  const auto& titulos = ListaDeclaracoes::titulos();
-  setColumnCount(static_cast<int>(titulos.size()));
-  QStringList cabecalhos;
-  for (const auto& t : titulos) cabecalhos << QString::fromStdString(t);
-  setHorizontalHeaderLabels(cabecalhos);
+void ModeloDeclaracoes::preenche(const ListaDeclaracoes& lista) {
+  beginResetModel();
+  itens_ = lista.itens();
+  textos_.assign(itens_.size(), std::nullopt);
+  endResetModel();
+}
+
+int ModeloDeclaracoes::rowCount(const QModelIndex& pai) const {
+  return pai.isValid() ? 0 : static_cast<int>(itens_.size());
+}
+
+int ModeloDeclaracoes::columnCount(const QModelIndex& pai) const {
+  return pai.isValid() ? 0 : static_cast<int>(ListaDeclaracoes::titulos().size());
+}
+
+QVariant ModeloDeclaracoes::data(const QModelIndex& indice, int papel) const {
+  if (papel != Qt::DisplayRole || !indice.isValid() || indice.row() >= rowCount()) return {};
+  return textos(static_cast<std::size_t>(indice.row()))[static_cast<std::size_t>(indice.column())];
+}
+
+const ModeloDeclaracoes::Textos& ModeloDeclaracoes::textos(std::size_t linha) const {
+  auto& textos = textos_[linha];
+  if (!textos) {
+    const auto proprios = ListaDeclaracoes::textos(itens_[linha]);
+    textos.emplace();
+    for (std::size_t c = 0; c < proprios.size(); ++c) (*textos)[c] = Q(proprios[c]);
+  }
+  return *textos;
+}
+
+QVariant ModeloDeclaracoes::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+  if (papel != Qt::DisplayRole || orientacao != Qt::Horizontal || secao < 0 || secao >= columnCount()) return {};
+  return Q(ListaDeclaracoes::titulos()[static_cast<std::size_t>(secao)]);
+}
+
+TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableView(parent), modelo_(new ModeloDeclaracoes(this)) {
+  setModel(modelo_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
@@ -31,13 +64,7 @@ TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableWidget(parent) {
 
 void TabelaDeclaracoes::preenche(const ListaDeclaracoes& lista) {
   const QSignalBlocker bloqueio(selectionModel());
-  clearContents();
-  setRowCount(static_cast<int>(lista.itens().size()));
-  for (int linha = 0; linha < rowCount(); ++linha) {
-    const auto textos = ListaDeclaracoes::textos(lista.itens()[linha]);
-    for (int coluna = 0; coluna < columnCount(); ++coluna)
-      setItem(linha, coluna, new QTableWidgetItem(QString::fromStdString(textos[coluna])));
-  }
+  modelo_->preenche(lista);
   resizeColumnsToContents();
   const int nome = fontMetrics().averageCharWidth() * kCaracteresDoNome;
   if (columnWidth(ListaDeclaracoes::kNome) > nome) setColumnWidth(ListaDeclaracoes::kNome, nome);
@@ -46,8 +73,8 @@ void TabelaDeclaracoes::preenche(const ListaDeclaracoes& lista) {
 
 QSize TabelaDeclaracoes::sizeHint() const {
   int largura = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-  for (int coluna = 0; coluna < columnCount(); ++coluna) largura += columnWidth(coluna);
-  return {std::max(largura, minimumWidth()), QTableWidget::sizeHint().height()};
+  for (int coluna = 0; coluna < modelo_->columnCount(); ++coluna) largura += columnWidth(coluna);
+  return {std::max(largura, minimumWidth()), QTableView::sizeHint().height()};
 }
 
 }  // namespace korv

@@ -2,18 +2,48 @@
 // The grid of a list of declarations: the columns every list of declarations
 // shows, filled from the list's logic, rows selected whole. It asks for the
 // width that shows every column whole but the name, which is cut when long.
-#include <QTableWidget>
+// The rows are the list's own: texts are formed only for the rows drawn, so
+// a list of thousands appears at once.
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "declarations/declaracao/ListaDeclaracoes.h"
 
 namespace korv {
 
-class TabelaDeclaracoes : public QTableWidget {
+class ModeloDeclaracoes : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  void preenche(const ListaDeclaracoes& lista);
+  int rowCount(const QModelIndex& pai = {}) const override;
+  int columnCount(const QModelIndex& pai = {}) const override;
+  QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+  QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+
+ private:
+  using Textos = std::array<QString, 6>;
+  const Textos& textos(std::size_t linha) const;
+
+  std::vector<ItemDeclaracao> itens_;
+  mutable std::vector<std::optional<Textos>> textos_;  // formed when first asked for
+};
+
+class TabelaDeclaracoes : public QTableView {
   Q_OBJECT
  public:
   explicit TabelaDeclaracoes(QWidget* parent = nullptr);
   void preenche(const ListaDeclaracoes& lista);
+  int rowCount() const { return modelo_->rowCount(); }
+  // The row of the current cell, -1 when none.
+  int currentRow() const { return currentIndex().row(); }
   QSize sizeHint() const override;
+
+ private:
+  ModeloDeclaracoes* modelo_;
 };
 
 }  // namespace korv
