@@ -1,5 +1,5 @@
 // What the user waits for before Abrir appears: the list read and laid out
-// in the table, against the same query stepped with raw SQLite.
+// in the table, against the floor of DeclarationQueryFloor.cpp.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,18 +18,6 @@ QApplication& Aplicacao() {
   static QApplication app(argc, argv);
   return app;
 }
-
-void Floor_AbrirQuery(benchmark::State& state) {
-  BancoBench banco;
-  InsereDeclaracoes(banco.db(), static_cast<int>(state.range(0)));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(LeTudo(banco.db(),
-                                    "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, "
-                                    "In_Situacao_Especial, Da_Evento, In_Retificadora FROM DECLARACAO "
-                                    "ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora"));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Floor_AbrirQuery)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void TabelaDeclaracoes_Preenche(benchmark::State& state) {
   Aplicacao();

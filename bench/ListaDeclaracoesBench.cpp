@@ -1,5 +1,5 @@
-// The list of declarations (korv lista, Abrir, Excluir) against its floor:
-// the same query stepped once with raw SQLite, every value read as text.
+// The list of declarations (korv lista, Abrir, Excluir) against its floor
+// (DeclarationQueryFloor.cpp).
 #include <benchmark/benchmark.h>
 
 #include "bench/BancoBench.h"
@@ -7,18 +7,6 @@
 
 namespace korv::bench {
 namespace {
-
-void Floor_DeclarationQuery(benchmark::State& state) {
-  BancoBench banco;
-  InsereDeclaracoes(banco.db(), static_cast<int>(state.range(0)));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(LeTudo(banco.db(),
-                                    "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, "
-                                    "In_Situacao_Especial, Da_Evento, In_Retificadora FROM DECLARACAO "
-                                    "ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora"));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(Floor_DeclarationQuery)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void ListaDeclaracoes_Load(benchmark::State& state) {
   BancoBench banco;
