@@ -13,6 +13,7 @@
 
 #include "tests/support/TelaQt.h"
 #include "tests/tributos/TabelaTeste.h"
+#include "tests/support/GravacaoRecusada.h"
 #include "ui/QtUserInterface.h"
 #include "ui/comum/Formulario.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
@@ -143,6 +144,30 @@ TEST_F(DialogoTabelaCodigosTest, IncludesACodeFromTheKeyboard) {
   EXPECT_EQ(tabela->item(tabela->currentRow(), 0)->text(), "5993");
   EXPECT_TRUE(Botao(dialogo, "E&xcluir")->isEnabled());
   EXPECT_FALSE(codigo->isEnabled());
+}
+
+// A delete the database refuses is shown in a box; the dialog stays usable
+// and shows what is stored.
+TEST_F(DialogoTabelaCodigosTest, ADeleteTheDatabaseRefusesLeavesTheDialogWorking) {
+  Abre();
+  auto* tabela = Filho<QTableWidget>("tabela");
+  tabela->setCurrentCell(2, 0);  // a free code of the user's
+  {
+    const teste::GravacaoRecusada recusa(banco.db(), "TRIBUTO");
+    ui.respostas = {resposta::kYes};
+    Botao(dialogo, "E&xcluir")->click();
+  }
+  ASSERT_EQ(ui.caixas.size(), 3u);
+  EXPECT_EQ(ui.caixas[1].texto, texto("000370"));
+  EXPECT_NE(ui.caixas[2].texto.find("disco cheio"), std::string::npos);
+  EXPECT_EQ(tabela->rowCount(), 5);
+  EXPECT_TRUE(banco.db().first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '022003'"));
+
+  ui.respostas = {resposta::kYes};
+  Botao(dialogo, "E&xcluir")->click();
+  EXPECT_EQ(ui.caixas.back().texto, texto("000370"));
+  EXPECT_EQ(tabela->rowCount(), 4);
+  EXPECT_FALSE(banco.db().first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '022003'"));
 }
 
 TEST_F(DialogoTabelaCodigosTest, EscapeLeavesOnlyWhileBrowsing) {

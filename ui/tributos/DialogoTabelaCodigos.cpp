@@ -18,6 +18,7 @@
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/QtText.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
@@ -47,7 +48,7 @@ void MostraTexto(QLineEdit* campo, const QString& atual, const std::string& valo
 DialogoTabelaCodigos::DialogoTabelaCodigos(Database& db, Mensagens& mensagens,
                                            const std::vector<std::string>& codigosGrupo, AbreAjuda ajuda,
                                            QWidget* parent)
-    : QDialog(parent), logica_(db, mensagens, codigosGrupo), ajuda_(std::move(ajuda)) {
+    : QDialog(parent), logica_(db, mensagens, codigosGrupo), ui_(mensagens.ui()), ajuda_(std::move(ajuda)) {
   setWindowTitle(QString::fromUtf8("Manutenção da Tabela de Códigos"));
   setModal(true);
   Monta();
@@ -149,13 +150,11 @@ void DialogoTabelaCodigos::Monta() {
 void DialogoTabelaCodigos::Liga() {
   connect(grupos_, &QListWidget::currentRowChanged, this, [this](int linha) {
     if (espelhando_ || linha < 0) return;
-    logica_.escolheGrupo(static_cast<std::size_t>(linha));
-    Espelha(true);
+    Evento([this, linha] { logica_.escolheGrupo(static_cast<std::size_t>(linha)); }, true);
   });
   connect(tabela_, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (espelhando_ || linha < 0) return;
-    logica_.escolheLinha(static_cast<std::size_t>(linha));
-    Espelha(false);
+    Evento([this, linha] { logica_.escolheLinha(static_cast<std::size_t>(linha)); }, false);
   });
   connect(codigo_, &QLineEdit::textEdited, this,
           [this] { logica_.digita(CampoTributo::Codigo, Digitos(codigo_).toStdString()); });
@@ -164,36 +163,30 @@ void DialogoTabelaCodigos::Liga() {
   connect(denominacao_, &QLineEdit::textEdited, this,
           [this](const QString& texto) { logica_.digita(CampoTributo::Denominacao, texto.toStdString()); });
   connect(tipoDebito_, &QComboBox::activated, this, [this](int i) {
-    logica_.escolheTipoDebito(tipoDebito_->itemData(i).toString().toStdString());
-    Espelha(false);
+    Evento([this, i] { logica_.escolheTipoDebito(tipoDebito_->itemData(i).toString().toStdString()); }, false);
   });
   connect(periodicidade_, &QComboBox::activated, this, [this](int i) {
     logica_.digita(CampoTributo::Periodicidade, periodicidade_->itemData(i).toString().toStdString());
   });
 
   connect(incluir_, &QPushButton::clicked, this, [this] {
-    logica_.inclui();
-    Espelha(true);
+    Evento([this] { logica_.inclui(); }, true);
   });
   connect(alterar_, &QPushButton::clicked, this, [this] {
-    logica_.altera();
-    Espelha(true);
+    Evento([this] { logica_.altera(); }, true);
   });
   connect(excluir_, &QPushButton::clicked, this, [this] {
-    logica_.exclui();
-    Espelha(true);
+    Evento([this] { logica_.exclui(); }, true);
   });
   connect(sair_, &QPushButton::clicked, this, [this] {
-    logica_.sai();
-    Espelha(false);
+    Evento([this] { logica_.sai(); }, false);
   });
   connect(ajudaBotao_, &QPushButton::clicked, this, [this] {
     if (ajuda_) ajuda_(kAjudaTabelaCodigos);
   });
   connect(ok_, &QPushButton::clicked, this, [this] { Confirma(); });
   connect(cancelar_, &QPushButton::clicked, this, [this] {
-    logica_.cancela();
-    Espelha(true);
+    Evento([this] { logica_.cancela(); }, true);
   });
 }
 
@@ -210,16 +203,24 @@ int DialogoTabelaCodigos::Executa() {
 }
 
 void DialogoTabelaCodigos::reject() {
-  logica_.sai();
-  Espelha(false);
+  Evento([this] { logica_.sai(); }, false);
 }
 
 void DialogoTabelaCodigos::Confirma() {
   // A shortcut leaves the field as a click would.
   const CampoTributo emEdicao = CampoDe(QApplication::focusWidget());
-  if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok) logica_.saiCampo(emEdicao, CampoTributo::Ok);
-  logica_.confirma();
-  Espelha(true);
+  Evento(
+      [this, emEdicao] {
+        if (emEdicao != CampoTributo::Nenhum && emEdicao != CampoTributo::Ok)
+          logica_.saiCampo(emEdicao, CampoTributo::Ok);
+        logica_.confirma();
+      },
+      true);
+}
+
+void DialogoTabelaCodigos::Evento(const std::function<void()>& acao, bool moveFoco) {
+  RunReportingFailure(ui_, acao);
+  Espelha(moveFoco);
 }
 
 bool DialogoTabelaCodigos::eventFilter(QObject* watched, QEvent* event) {
@@ -230,14 +231,13 @@ bool DialogoTabelaCodigos::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   const CampoTributo campo = CampoDe(qobject_cast<QWidget*>(watched));
   const CampoTributo destino = CampoDe(QApplication::focusWidget());
-  logica_.saiCampo(campo, destino);
-  if (logica_.foco() != destino) Espelha(true);
+  if (!RunReportingFailure(ui_, [&] { logica_.saiCampo(campo, destino); }) || logica_.foco() != destino) Espelha(true);
   return QDialog::eventFilter(watched, event);
 }
 
 void DialogoTabelaCodigos::Espelha(bool moveFoco) {
-  espelhando_ = true;
   {
+    const BusyGuard ocupado(espelhando_);
     const QSignalBlocker b1(grupos_), b2(tabela_), b3(tipoDebito_), b4(periodicidade_);
     const bool navegando = logica_.navegando();
     grupos_->setCurrentRow(static_cast<int>(logica_.indiceGrupo()));
@@ -272,7 +272,6 @@ void DialogoTabelaCodigos::Espelha(bool moveFoco) {
     if (moveFoco)
       if (auto* alvo = WidgetDe(logica_.foco())) alvo->setFocus(Qt::OtherFocusReason);
   }
-  espelhando_ = false;
   if (logica_.fechada()) done(QDialog::Accepted);
 }
 

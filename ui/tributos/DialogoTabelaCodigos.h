@@ -51,10 +51,14 @@ class DialogoTabelaCodigos : public QDialog {
   void Espelha(bool moveFoco);
   void EspelhaLinhas();
   void Confirma();
+  // Runs a user's event on the logic; a failure is shown in a box, and the
+  // dialog then mirrors what the logic holds.
+  void Evento(const std::function<void()>& acao, bool moveFoco);
   CampoTributo CampoDe(const QWidget* widget) const;
   QWidget* WidgetDe(CampoTributo campo) const;
 
   TabelaCodigos logica_;
+  UserInterface& ui_;
   AbreAjuda ajuda_;
   int revisaoMostrada_ = -1;
   bool espelhando_ = false;
