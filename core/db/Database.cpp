@@ -74,7 +74,11 @@ const Value& Row::get(std::string_view column) const {
 }
 
 std::string Row::text(std::string_view column) const { return ToText(get(column)); }
-std::string Row::trimmed(std::string_view column) const { return Trim(text(column)); }
+std::string Row::trimmed(std::string_view column) const {
+  const auto& v = get(column);
+  if (const auto* s = std::get_if<std::string>(&v)) return Trim(*s);
+  return Trim(ToText(v));
+}
 bool Row::isNull(std::string_view column) const { return std::holds_alternative<std::monostate>(get(column)); }
 
 std::int64_t Row::integer(std::string_view column) const {
@@ -97,6 +101,8 @@ Database::Database(const std::filesystem::path& file, Mode mode) : file_(file) {
   int flags = SQLite::OPEN_READWRITE;
   if (mode == Mode::Create) flags |= SQLite::OPEN_CREATE;
   if (mode == Mode::ReadOnly) flags = SQLite::OPEN_READONLY;
+  // A connection and its kept statements belong to one thread.
+  flags |= SQLite::OPEN_NOMUTEX;
   Guard([&] {
     db_ = std::make_unique<SQLite::Database>(file.string(), flags, 5000);
     db_->exec("PRAGMA foreign_keys = ON");
@@ -172,33 +178,42 @@ Database::Lease Database::acquire(std::string_view sql) const {
   return Lease(found->second);
 }
 
+namespace {
+void ReadValue(sqlite3_stmt* st, int i, Value& into) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: into = std::int64_t{sqlite3_column_int64(st, i)}; break;
+    case SQLITE_FLOAT: into = sqlite3_column_double(st, i); break;
+    case SQLITE_NULL: into = std::monostate{}; break;
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st, i));
+      if (auto* kept = std::get_if<std::string>(&into))
+        kept->assign(text, size);
+      else
+        into = std::string(text, size);
+    }
+  }
+}
+}  // namespace
+
 std::vector<Row> Database::query(std::string_view sql, const Params& params) const {
+  std::vector<Row> rows;
+  each(sql, params, [&rows](const Row& row) { rows.push_back(row); });
+  return rows;
+}
+
+void Database::each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& visit) const {
   auto lease = acquire(sql);
   sqlite3_stmt* st = lease.statement();
   Bind(handle(), st, params);
-  std::vector<Row> rows;
-  std::shared_ptr<const std::vector<std::string>> names;
+  std::optional<Row> row;
   int code;
   while ((code = sqlite3_step(st)) == SQLITE_ROW) {
-    if (!names) names = lease.names();
-    const int n = static_cast<int>(names->size());
-    std::vector<Value> values;
-    values.reserve(n);
-    for (int i = 0; i < n; ++i) {
-      switch (sqlite3_column_type(st, i)) {
-        case SQLITE_INTEGER: values.emplace_back(std::int64_t{sqlite3_column_int64(st, i)}); break;
-        case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(st, i)); break;
-        case SQLITE_NULL: values.emplace_back(); break;
-        default: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-          values.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
-        }
-      }
-    }
-    rows.emplace_back(names, std::move(values));
+    if (!row) row.emplace(lease.names(), std::vector<Value>(lease.names()->size()));
+    for (std::size_t i = 0; i < row->values_.size(); ++i) ReadValue(st, static_cast<int>(i), row->values_[i]);
+    visit(*row);
   }
   if (code != SQLITE_DONE) Fail(handle(), code);
-  return rows;
 }
 
 std::optional<Row> Database::first(std::string_view sql, const Params& params) const {

@@ -17,6 +17,7 @@
 //   one is a SAVEPOINT that joins it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -89,6 +90,7 @@ class Row {
   static std::string ToText(const Value& v);
 
  private:
+  friend class Database;  // refills one row while stepping
   std::optional<std::size_t> find(std::string_view column) const;
   const Value& get(std::string_view column) const;
   std::shared_ptr<const std::vector<std::string>> names_;
@@ -114,6 +116,9 @@ class Database {
 
   std::vector<Row> query(std::string_view sql, const Params& params = {}) const;
   std::optional<Row> first(std::string_view sql, const Params& params = {}) const;
+  // Hands each row to visit as it is stepped, in one Row refilled each time:
+  // for reads of thousands of rows, which would otherwise all be kept.
+  void each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& visit) const;
   // Runs one action statement; returns the number of rows it changed.
   int execute(std::string_view sql, const Params& params = {});
   // Runs a script of statements without parameters (the schema).

@@ -13,6 +13,18 @@ std::array<std::string, 6> ListaDeclaracoes::textos(const ItemDeclaracao& item) 
   return {c.cnpj, c.mesAno, c.nome, c.situacao, c.dataEvento, c.tipo};
 }
 
+const std::string& ListaDeclaracoes::texto(const ItemDeclaracao& item, int coluna) {
+  const auto& c = item.colunas;
+  switch (coluna) {
+    case kCnpj: return c.cnpj;
+    case kMesAno: return c.mesAno;
+    case kNome: return c.nome;
+    case kSituacao: return c.situacao;
+    case kDataEvento: return c.dataEvento;
+    default: return c.tipo;
+  }
+}
+
 ListaDeclaracoes::ListaDeclaracoes(const Database& db) : db_(db), nomes_(db) { recarrega(); }
 
 bool ListaDeclaracoes::clicaTitulo(int coluna) {
@@ -31,10 +43,9 @@ void ListaDeclaracoes::recarrega() {
                         : "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial, "
                           "Da_Evento, In_Retificadora FROM DECLARACAO "
                           "ORDER BY No_Nome_Empresarial, In_mofg DESC, In_Retificadora";
-  const auto linhas = db_.query(sql);
-  itens_.clear();
-  itens_.reserve(linhas.size());
-  for (const auto& r : linhas) itens_.push_back({r.integer("Id_Declaracao"), nomes_.colunas(r)});
+  auto itens = std::make_shared<std::vector<ItemDeclaracao>>();
+  db_.each(sql, {}, [&](const Row& r) { itens->push_back({r.integer("Id_Declaracao"), nomes_.colunas(r)}); });
+  itens_ = std::move(itens);
 }
 
 }  // namespace korv

@@ -4,6 +4,7 @@
 // name through a click on that column's heading.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,14 @@ class ListaDeclaracoes {
   static const std::array<std::string, 6>& titulos();
   // The column's texts in heading order.
   static std::array<std::string, 6> textos(const ItemDeclaracao& item);
+  static const std::string& texto(const ItemDeclaracao& item, int coluna);
 
   explicit ListaDeclaracoes(const Database& db);
 
-  const std::vector<ItemDeclaracao>& itens() const { return itens_; }
-  bool vazia() const { return itens_.empty(); }
+  const std::vector<ItemDeclaracao>& itens() const { return *itens_; }
+  // The rows as read, kept by a grid without a copy: a re-read makes new ones.
+  std::shared_ptr<const std::vector<ItemDeclaracao>> partilhaItens() const { return itens_; }
+  bool vazia() const { return itens_->empty(); }
   Ordem ordem() const { return ordem_; }
 
   // A click on a heading: the CNPJ and company-name headings re-order the
@@ -41,7 +45,7 @@ class ListaDeclaracoes {
   const Database& db_;
   NomesDeclaracao nomes_;
   Ordem ordem_ = Ordem::Cnpj;
-  std::vector<ItemDeclaracao> itens_;
+  std::shared_ptr<const std::vector<ItemDeclaracao>> itens_;
 };
 
 }  // namespace korv

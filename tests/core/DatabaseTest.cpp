@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/db/DatabaseBuilder.h"
 #include "tests/support/BancoTeste.h"
@@ -207,6 +209,23 @@ TEST(Instrucoes, AKeptStatementFollowsTheTableItReads) {
   EXPECT_EQ(linha->text("b"), "x");
   EXPECT_NO_THROW(db.execute("DROP TABLE t"));
   EXPECT_THROW(db.first(todas), ErroBanco);
+}
+
+// One row is refilled while stepping: a value never leaks into the next row,
+// whatever type each row holds in that column.
+TEST(Instrucoes, RowsReadOneByOneKeepEachRowsOwnValues) {
+  BancoTeste b;
+  auto& db = b.db();
+  db.execute("CREATE TABLE t (n INTEGER PRIMARY KEY, v)");
+  db.execute("INSERT INTO t (v) VALUES ('um texto longo o bastante'), (NULL), (7), ('b'), (2.5)");
+  std::vector<std::string> vistos;
+  db.each("SELECT v FROM t ORDER BY n", {}, [&](const Row& r) { vistos.push_back(r.isNull("v") ? "NULL" : r.text("v")); });
+  EXPECT_EQ(vistos, (std::vector<std::string>{"um texto longo o bastante", "NULL", "7", "b", "2.5"}));
+  const auto linhas = db.query("SELECT v FROM t ORDER BY n");
+  ASSERT_EQ(linhas.size(), 5u);
+  EXPECT_EQ(linhas[0].text("v"), "um texto longo o bastante");
+  EXPECT_TRUE(linhas[1].isNull("v"));
+  EXPECT_EQ(linhas[3].text("v"), "b");
 }
 
 // A SQL function that runs its own statement again while that statement is

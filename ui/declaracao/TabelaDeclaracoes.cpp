@@ -2,7 +2,11 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_set>
 
 #include "ui/comum/QtText.h"
 
@@ -15,13 +19,13 @@ constexpr int kCaracteresDoNome = 40;
 
 void ModeloDeclaracoes::preenche(const ListaDeclaracoes& lista) {
   beginResetModel();
-  itens_ = lista.itens();
-  textos_.assign(itens_.size(), std::nullopt);
+  itens_ = lista.partilhaItens();
+  textos_.assign(itens_->size(), std::nullopt);
   endResetModel();
 }
 
 int ModeloDeclaracoes::rowCount(const QModelIndex& pai) const {
-  return pai.isValid() ? 0 : static_cast<int>(itens_.size());
+  return pai.isValid() ? 0 : static_cast<int>(itens_->size());
 }
 
 int ModeloDeclaracoes::columnCount(const QModelIndex& pai) const {
@@ -36,11 +40,25 @@ QVariant ModeloDeclaracoes::data(const QModelIndex& indice, int papel) const {
 const ModeloDeclaracoes::Textos& ModeloDeclaracoes::textos(std::size_t linha) const {
   auto& textos = textos_[linha];
   if (!textos) {
-    const auto proprios = ListaDeclaracoes::textos(itens_[linha]);
+    const auto proprios = ListaDeclaracoes::textos((*itens_)[linha]);
     textos.emplace();
     for (std::size_t c = 0; c < proprios.size(); ++c) (*textos)[c] = Q(proprios[c]);
   }
   return *textos;
+}
+
+int ModeloDeclaracoes::larguraTextos(int coluna, const QFontMetrics& fonte, int teto) const {
+  std::unordered_set<std::string> formas;
+  std::string forma;
+  int largura = 0;
+  for (const auto& item : *itens_) {
+    forma.assign(ListaDeclaracoes::texto(item, coluna));
+    std::replace_if(forma.begin(), forma.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
+    if (!formas.insert(forma).second) continue;
+    largura = std::max(largura, fonte.horizontalAdvance(Q(forma)));
+    if (largura >= teto) return teto;
+  }
+  return largura;
 }
 
 QVariant ModeloDeclaracoes::headerData(int secao, Qt::Orientation orientacao, int papel) const {
@@ -65,9 +83,15 @@ TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableView(parent), mode
 void TabelaDeclaracoes::preenche(const ListaDeclaracoes& lista) {
   const QSignalBlocker bloqueio(selectionModel());
   modelo_->preenche(lista);
-  resizeColumnsToContents();
+  // Measured from the texts rather than by laying out cells: a list of
+  // thousands would otherwise wait on the layout of its first thousand rows.
+  const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   const int nome = fontMetrics().averageCharWidth() * kCaracteresDoNome;
-  if (columnWidth(ListaDeclaracoes::kNome) > nome) setColumnWidth(ListaDeclaracoes::kNome, nome);
+  for (int coluna = 0; coluna < modelo_->columnCount(); ++coluna) {
+    const int teto = coluna == ListaDeclaracoes::kNome ? nome : std::numeric_limits<int>::max();
+    const int textos = modelo_->larguraTextos(coluna, fontMetrics(), teto);
+    setColumnWidth(coluna, std::max(horizontalHeader()->sectionSizeHint(coluna), textos + margem));
+  }
   updateGeometry();
 }
 

@@ -5,8 +5,10 @@
 // The rows are the list's own: texts are formed only for the rows drawn, so
 // a list of thousands appears at once.
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QTableView>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,12 +25,15 @@ class ModeloDeclaracoes : public QAbstractTableModel {
   int columnCount(const QModelIndex& pai = {}) const override;
   QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
   QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+  // The width of the column's widest text, up to teto. Texts that differ only
+  // in their digits are measured once: the list's columns are mostly formats.
+  int larguraTextos(int coluna, const QFontMetrics& fonte, int teto) const;
 
  private:
   using Textos = std::array<QString, 6>;
   const Textos& textos(std::size_t linha) const;
 
-  std::vector<ItemDeclaracao> itens_;
+  std::shared_ptr<const std::vector<ItemDeclaracao>> itens_ = std::make_shared<std::vector<ItemDeclaracao>>();
   mutable std::vector<std::optional<Textos>> textos_;  // formed when first asked for
 };
 
