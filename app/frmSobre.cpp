@@ -29,6 +29,7 @@ const char* kOrgaos = "Ministério da Fazenda\nZAV - Administração Tributária
 frmSobre::frmSobre(const QString& pagina, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8("Sobre a KORV Mensal 3.8"));
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // fixed fields: no resize handle
   layout->addWidget(Titulo(this, 16));
   auto* versao = new QLabel(QString::fromUtf8("Versão de %1").arg(QString::fromUtf8(kDataLiberacao)), this);
   versao->setAlignment(Qt::AlignCenter);

@@ -151,6 +151,23 @@ TEST(TelaNovaDeclaracao, EscapeGoesToCancelWithoutCheckingTheField) {
   EXPECT_TRUE(tela.isVisible());
 }
 
+// Dialogs of fixed fields cannot be resized, so a window manager gives them
+// no resize handle along their bottom.
+TEST(DialogosDeCampos, CannotBeResized) {
+  teste::Ambiente a;
+  teste::InsereDeclaracao(a.db());
+  TelaNovaDeclaracao nova(a.db(), a.mensagens, a.correntes);
+  ConfirmaExclusao exclusao(a.db(), a.correntes, {ListaDeclaracoes(a.db()).itens()});
+  TelaConfirmaExclusao confirmacao(exclusao, a.ui);
+  for (QDialog* tela : std::initializer_list<QDialog*>{&nova, &confirmacao}) {
+    SCOPED_TRACE(tela->windowTitle().toStdString());
+    Mostra(*tela);
+    EXPECT_EQ(tela->minimumSize(), tela->maximumSize());
+    EXPECT_EQ(tela->size(), tela->sizeHint());
+    tela->hide();
+  }
+}
+
 TEST(TelaAbrirDeclaracao, ReordersByHeadingAndOpensTheRowOnEnter) {
   teste::Ambiente a;
   const auto zeta = teste::InsereDeclaracao(a.db(), {{"No_Nome_Empresarial", "ZETA"}});

@@ -84,7 +84,7 @@ inline std::vector<std::string> ColunasCortadas(const QTableView& grade) {
     const int fim = cabecalho->sectionViewportPosition(c) + largura;
     bool estreita = largura < cabecalho->sectionSizeHint(c);
     for (int r = 0; r < grade.model()->rowCount(); ++r)
-      estreita |= largura < grade.fontMetrics().horizontalAdvance(grade.model()->index(r, c).data().toString()) + 6;
+      estreita |= largura < grade.sizeHintForIndex(grade.model()->index(r, c)).width();
     if (fim > grade.viewport()->width() || estreita)
       cortadas.push_back(grade.model()->headerData(c, Qt::Horizontal).toString().simplified().toStdString());
   }

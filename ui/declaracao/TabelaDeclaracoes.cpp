@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -47,18 +46,22 @@ const ModeloDeclaracoes::Textos& ModeloDeclaracoes::textos(std::size_t linha) co
   return *textos;
 }
 
-int ModeloDeclaracoes::larguraTextos(int coluna, const QFontMetrics& fonte, int teto) const {
+int ModeloDeclaracoes::linhaMaisLarga(int coluna, const QFontMetrics& fonte, int teto) const {
   std::unordered_set<std::string> formas;
   std::string forma;
-  int largura = 0;
-  for (const auto& item : *itens_) {
-    forma.assign(ListaDeclaracoes::texto(item, coluna));
+  int largura = -1;
+  int linha = -1;
+  for (std::size_t i = 0; i < itens_->size(); ++i) {
+    forma.assign(ListaDeclaracoes::texto((*itens_)[i], coluna));
     std::replace_if(forma.begin(), forma.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
     if (!formas.insert(forma).second) continue;
-    largura = std::max(largura, fonte.horizontalAdvance(Q(forma)));
-    if (largura >= teto) return teto;
+    const int esta = fonte.horizontalAdvance(Q(forma));
+    if (esta <= largura) continue;
+    largura = esta;
+    linha = static_cast<int>(i);
+    if (largura >= teto) break;
   }
-  return largura;
+  return linha;
 }
 
 QVariant ModeloDeclaracoes::headerData(int secao, Qt::Orientation orientacao, int papel) const {
@@ -83,14 +86,15 @@ TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableView(parent), mode
 void TabelaDeclaracoes::preenche(const ListaDeclaracoes& lista) {
   const QSignalBlocker bloqueio(selectionModel());
   modelo_->preenche(lista);
-  // Measured from the texts rather than by laying out cells: a list of
+  // Only the widest text of each column is laid out as a cell: a list of
   // thousands would otherwise wait on the layout of its first thousand rows.
-  const int margem = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   const int nome = fontMetrics().averageCharWidth() * kCaracteresDoNome;
   for (int coluna = 0; coluna < modelo_->columnCount(); ++coluna) {
-    const int teto = coluna == ListaDeclaracoes::kNome ? nome : std::numeric_limits<int>::max();
-    const int textos = modelo_->larguraTextos(coluna, fontMetrics(), teto);
-    setColumnWidth(coluna, std::max(horizontalHeader()->sectionSizeHint(coluna), textos + margem));
+    const bool eNome = coluna == ListaDeclaracoes::kNome;
+    const int linha = modelo_->linhaMaisLarga(coluna, fontMetrics(), eNome ? nome : std::numeric_limits<int>::max());
+    int largura = linha < 0 ? 0 : sizeHintForIndex(modelo_->index(linha, coluna)).width() + (showGrid() ? 1 : 0);
+    if (eNome) largura = std::min(largura, nome);
+    setColumnWidth(coluna, std::max(horizontalHeader()->sectionSizeHint(coluna), largura));
   }
   updateGeometry();
 }

@@ -25,9 +25,10 @@ class ModeloDeclaracoes : public QAbstractTableModel {
   int columnCount(const QModelIndex& pai = {}) const override;
   QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
   QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
-  // The width of the column's widest text, up to teto. Texts that differ only
-  // in their digits are measured once: the list's columns are mostly formats.
-  int larguraTextos(int coluna, const QFontMetrics& fonte, int teto) const;
+  // The row whose text in the column is widest, -1 when none; a text at
+  // least teto wide ends the search. Texts that differ only in their digits
+  // are measured once: the list's columns are mostly formats.
+  int linhaMaisLarga(int coluna, const QFontMetrics& fonte, int teto) const;
 
  private:
   using Textos = std::array<QString, 6>;

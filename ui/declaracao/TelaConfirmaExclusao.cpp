@@ -31,6 +31,7 @@ TelaConfirmaExclusao::TelaConfirmaExclusao(ConfirmaExclusao& logica, UserInterfa
     : QDialog(parent), logica_(logica), ui_(ui) {
   setWindowTitle(QString::fromUtf8("Excluir Declaração"));
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // fixed fields: no resize handle
   pergunta_ = new QLabel(this);
   QFont negrito = pergunta_->font();
   negrito.setBold(true);

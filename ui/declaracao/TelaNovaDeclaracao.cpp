@@ -36,6 +36,7 @@ TelaNovaDeclaracao::TelaNovaDeclaracao(Database& db, Mensagens& mensagens, Regis
     : QDialog(parent), logica_(db, mensagens, correntes), ui_(mensagens.ui()) {
   setWindowTitle(QString::fromUtf8("Nova Declaração"));
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // fixed fields: no resize handle
   auto* form = NovoFormulario();
   layout->addLayout(form);
 
