@@ -31,7 +31,7 @@ void RegistraTelas(MDIKorv& janela) {
     return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, pai);
   });
   janela.registraTela(Tela::ValorDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
-    return new TelaValorDebito(p.db, p.estado, ValorDebito::Origem::Debito, pai);
+    return new TelaValorDebito(p.db, p.mensagens, p.estado, ValorDebito::Origem::Debito, pai);
   });
   janela.registraTela(Tela::Pagamento, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
     return new TelaPagamento(p.db, p.mensagens, p.estado, no.contexto, pai);

@@ -5,6 +5,8 @@
 #include "core/base/Money.h"
 #include "core/base/Utf8.h"
 #include "core/base/texto/FiltraTecla.h"
+#include "core/consultas/Consultas.h"
+#include "debits/creditos/TotaisCredito.h"
 #include "debits/debitos/TextoOrientacao.h"
 
 namespace korv {
@@ -19,8 +21,8 @@ bool Entre(const std::string& valor, std::initializer_list<const char*> lista) {
 
 }  // namespace
 
-ValorDebito::ValorDebito(Database& db, EstadoPrograma& estado, Origem origem)
-    : db_(db), estado_(estado), origem_(origem) {
+ValorDebito::ValorDebito(Database& db, Mensagens& mensagens, EstadoPrograma& estado, Origem origem)
+    : db_(db), mensagens_(mensagens), estado_(estado), origem_(origem) {
   debito_ = db_.first("SELECT * FROM DEBITO WHERE Id_Debito = ?", {estado_.correntes.debito.id});
   if (!debito_) return;
   const auto tipo = coluna("In_Tipo");
@@ -91,7 +93,21 @@ bool ValorDebito::quotasVisivel() const {
 
 void ValorDebito::marcaQuotas(bool marcado) {
   if (!quotasVisivel()) return;
-  db_.execute("UPDATE DEBITO SET In_saldo_quotas = ? WHERE Id_Debito = ?", {marcado, estado_.correntes.debito.id});
+  const auto id = estado_.correntes.debito.id;
+  bool limpa = false;
+  if (marcado && !quotas_) {
+    if (TemCreditos(db_, id)) {
+      limpa = mensagens_.MostraMensagem("002310", estilo::kYesNo | estilo::kQuestion) == resposta::kYes;
+      marcado = limpa;
+    } else {
+      mensagens_.MostraMensagem("001520", estilo::kInformation, {},
+                                {MesAposProximoTrimestre(db_, estado_.correntes.declaracao.mofg)});
+    }
+  }
+  Transaction transacao(db_);
+  if (limpa) LimpaCreditos(db_, id);
+  db_.execute("UPDATE DEBITO SET In_saldo_quotas = ? WHERE Id_Debito = ?", {marcado, id});
+  transacao.commit();
   quotas_ = marcado;
   estado_.correntes.debito.saldoEmQuotas = marcado;
 }

@@ -8,6 +8,7 @@
 
 #include "core/db/Database.h"
 #include "core/estado/EstadoPrograma.h"
+#include "core/mensagens/Mensagens.h"
 
 namespace korv {
 
@@ -17,7 +18,7 @@ class ValorDebito {
   enum class Origem { Debito, Quota };
 
   // Opens on the current debit's row.
-  ValorDebito(Database& db, EstadoPrograma& estado, Origem origem = Origem::Debito);
+  ValorDebito(Database& db, Mensagens& mensagens, EstadoPrograma& estado, Origem origem = Origem::Debito);
   ValorDebito(const ValorDebito&) = delete;
   ValorDebito& operator=(const ValorDebito&) = delete;
 
@@ -47,12 +48,16 @@ class ValorDebito {
 
   bool quotasVisivel() const;
   bool quotas() const { return quotas_; }
+  // Ticking it on a debit with credits asks whether to clear them (No leaves
+  // the box unticked); without credits it tells when the quotas are
+  // declared. Unticking only stores.
   void marcaQuotas(bool marcado);
 
  private:
   std::string coluna(const char* nome) const;
 
   Database& db_;
+  Mensagens& mensagens_;
   EstadoPrograma& estado_;
   Origem origem_;
   std::optional<Row> debito_;

@@ -114,7 +114,7 @@ TEST_F(TelasDebitos, ValueScreenOfIrpjShowsItsGuidanceAndBoxes) {
   amb.criaDeclaracao("201403");
   amb.estado.correntes.debito.id =
       amb.debito({{"In_Grupo_Tributo", "01"}, {"Co_Receita", "236201"}, {"In_Periodicidade", "M"}});
-  TelaValorDebito tela(amb.db(), amb.estado);
+  TelaValorDebito tela(amb.db(), amb.mensagens, amb.estado);
   MostraAtiva(tela);
   Processa();
   EXPECT_EQ(Filho<QLabel>(tela, "Titulo")->text(), QString::fromUtf8("Débito Apurado - IRPJ"));
@@ -164,7 +164,7 @@ TEST_F(TelasDebitos, AnIrpjDebitFromTheKeyboardThenItsValue) {
     EXPECT_EQ(QApplication::focusWidget(), Filho<QTableWidget>(tela, "Debitos"));
   }
   ASSERT_NE(amb.estado.correntes.debito.id, 0);
-  TelaValorDebito valor(amb.db(), amb.estado);
+  TelaValorDebito valor(amb.db(), amb.mensagens, amb.estado);
   MostraAtiva(valor);
   valor.setFocus();
   Processa();

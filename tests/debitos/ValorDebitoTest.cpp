@@ -2,12 +2,16 @@
 // leaving, and the two check boxes of the IRPJ/CSLL screen.
 #include <gtest/gtest.h>
 
+#include "debits/creditos/TotaisCredito.h"
 #include "debits/debitos/TextoOrientacao.h"
 #include "debits/debitos/ValorDebito.h"
 #include "tests/debitos/AmbienteDebitos.h"
+#include "tests/support/GravacaoRecusada.h"
 
 namespace korv {
 namespace {
+
+using Codigos = std::vector<std::string>;
 
 struct CasoOrientacao {
   DebitoOrientado debito;
@@ -91,7 +95,7 @@ class ValorDebitoTest : public ::testing::Test {
 TEST_F(ValorDebitoTest, TheAmountIsSavedOnLeavingRoundedToCents) {
   amb.criaDeclaracao("201403");
   corrente({{"In_Grupo_Tributo", "02"}, {"Co_Receita", "056101"}, {"In_Periodicidade", "M"}});
-  ValorDebito valor(amb.db(), amb.estado);
+  ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
   EXPECT_EQ(valor.titulo(), "Débito Apurado");
   EXPECT_EQ(valor.rotuloValor(), "Valor do Débito");
   EXPECT_EQ(valor.valor(), "0,00");
@@ -123,7 +127,7 @@ TEST_F(ValorDebitoTest, TheAmountIsSavedOnLeavingRoundedToCents) {
 TEST_F(ValorDebitoTest, TheKeyboardTakesDigitsAndTheDecimalComma) {
   amb.criaDeclaracao("201403");
   corrente({{"In_Grupo_Tributo", "02"}});
-  ValorDebito valor(amb.db(), amb.estado);
+  ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
   EXPECT_EQ(valor.filtra('7'), '7');
   EXPECT_EQ(valor.filtra(','), ',');
   EXPECT_EQ(valor.filtra('.'), ',');
@@ -134,7 +138,7 @@ TEST_F(ValorDebitoTest, TheKeyboardTakesDigitsAndTheDecimalComma) {
 TEST_F(ValorDebitoTest, ReachedFromAQuotaItIsTheQuotasValue) {
   amb.criaDeclaracao("201406");
   corrente({{"In_Tipo", "2"}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}, {"In_Periodicidade", "T"}});
-  ValorDebito valor(amb.db(), amb.estado, ValorDebito::Origem::Quota);
+  ValorDebito valor(amb.db(), amb.mensagens, amb.estado, ValorDebito::Origem::Quota);
   EXPECT_EQ(valor.titulo(), "Débito Apurado - IRPJ");
   EXPECT_EQ(valor.rotuloValor(), "Valor da Quota");
   EXPECT_EQ(valor.orientacao().substr(0, 20), "       Valor da Quot");
@@ -161,7 +165,7 @@ TEST_F(ValorDebitoTest, ReductionBalanceOnlyForMonthlyIrpjAndCsllCodes) {
     SCOPED_TRACE(std::string(c.receita) + (c.suspensao ? " with suspension balance" : ""));
     amb.criaDeclaracao("201403", {{"In_Balanco_Suspensao", c.suspensao}});
     corrente({{"In_Grupo_Tributo", c.grupo}, {"Co_Receita", c.receita}, {"In_Periodicidade", c.periodicidade}});
-    ValorDebito valor(amb.db(), amb.estado);
+    ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
     EXPECT_EQ(valor.balancoVisivel(), c.visivel);
     EXPECT_EQ(valor.balancoHabilitado(), c.habilitado);
     valor.marcaBalanco(true);
@@ -191,11 +195,92 @@ TEST_F(ValorDebitoTest, QuotaBoxOnlyForOrdinaryQuarterlyMonthDebits) {
     const auto grupo = std::string(c.receita) == "237201" ? "05" : "01";
     corrente({{"In_Tipo", c.tipo}, {"In_Grupo_Tributo", grupo}, {"Co_Receita", c.receita},
               {"In_Periodicidade", c.periodicidade}});
-    ValorDebito valor(amb.db(), amb.estado);
+    ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
     EXPECT_EQ(valor.quotasVisivel(), c.visivel);
     valor.marcaQuotas(true);
     EXPECT_EQ(linha().flag("In_saldo_quotas"), c.visivel);
     EXPECT_EQ(amb.estado.correntes.debito.saldoEmQuotas, c.visivel);
+    EXPECT_EQ(amb.codigos(), c.visivel ? Codigos{"001520"} : Codigos{});
+    ui.caixas.clear();
+    amb.db().execute("DELETE FROM DECLARACAO");
+  }
+}
+
+struct CasoTicagem {
+  const char* nome;
+  bool pago;
+  std::vector<int> respostas;
+  Codigos codigos;
+  bool emQuotas;
+  bool pagamentoFica;
+};
+
+// Ticking the box on a debit with credits asks before clearing them; without
+// credits it tells when the quotas are declared; unticking only stores.
+TEST_F(ValorDebitoTest, TickingTheQuotaBoxClearsTheCreditsOnlyWhenTheUserAgrees) {
+  const CasoTicagem casos[] = {
+      {"paid, Yes", true, {resposta::kYes}, {"002310"}, true, false},
+      {"paid, No", true, {resposta::kNo}, {"002310"}, false, true},
+      {"unpaid", false, {}, {"001520"}, true, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    amb.criaDeclaracao("201406");
+    corrente({{"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}, {"In_Periodicidade", "T"},
+              {"Va_Debito", Money::FromCents(500000)}, {"Va_Pagamentos_DARF", Money::FromCents(c.pago ? 10000 : 0)}});
+    const auto id = amb.estado.correntes.debito.id;
+    if (c.pago)
+      amb.db().execute("INSERT INTO PAGAMENTO_COM_DARF (Id_Debito, Va_Pago_Debito) VALUES (?, ?)",
+                       {id, Money::FromCents(10000)});
+    ui.respostas = {c.respostas.begin(), c.respostas.end()};
+    ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
+    valor.marcaQuotas(true);
+    EXPECT_EQ(amb.codigos(), c.codigos);
+    EXPECT_EQ(valor.quotas(), c.emQuotas);
+    EXPECT_EQ(linha().flag("In_saldo_quotas"), c.emQuotas);
+    EXPECT_EQ(amb.estado.correntes.debito.saldoEmQuotas, c.emQuotas);
+    EXPECT_EQ(linha().money("Va_Pagamentos_DARF"), Money::FromCents(c.pagamentoFica ? 10000 : 0));
+    EXPECT_EQ(TemCreditos(amb.db(), id), c.pagamentoFica);
+    ui.caixas.clear();
+
+    valor.marcaQuotas(false);
+    EXPECT_TRUE(ui.caixas.empty());
+    EXPECT_FALSE(linha().flag("In_saldo_quotas"));
+    amb.db().execute("DELETE FROM DECLARACAO");
+  }
+}
+
+TEST_F(ValorDebitoTest, AFailedSwitchToQuotasKeepsThePayments) {
+  amb.criaDeclaracao("201406");
+  corrente({{"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}, {"In_Periodicidade", "T"},
+            {"Va_Pagamentos_DARF", Money::FromCents(10000)}});
+  const auto id = amb.estado.correntes.debito.id;
+  amb.db().execute("INSERT INTO PAGAMENTO_COM_DARF (Id_Debito, Va_Pago_Debito) VALUES (?, 100)", {id});
+  ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
+  ui.respostas = {resposta::kYes};
+  {
+    const teste::GravacaoRecusada recusa(amb.db(), "DEBITO");
+    EXPECT_THROW(valor.marcaQuotas(true), ErroBanco);
+  }
+  EXPECT_EQ(amb.codigos(), Codigos{"002310"});
+  EXPECT_TRUE(TemCreditos(amb.db(), id));
+  EXPECT_EQ(linha().money("Va_Pagamentos_DARF"), Money::FromCents(10000));
+  EXPECT_FALSE(linha().flag("In_saldo_quotas"));
+  EXPECT_FALSE(valor.quotas());
+}
+
+// The due month named is the one after the next quarter.
+TEST_F(ValorDebitoTest, TheQuotaNoticeNamesTheMonthTheQuotasAreDeclared) {
+  const std::pair<const char*, const char*> casos[] = {{"201403", "Junho"}, {"201406", "Setembro"},
+                                                       {"201412", "Março do próximo ano"}};
+  for (const auto& [mofg, mes] : casos) {
+    SCOPED_TRACE(mofg);
+    amb.criaDeclaracao(mofg);
+    corrente({{"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}, {"In_Periodicidade", "T"}});
+    ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
+    valor.marcaQuotas(true);
+    EXPECT_EQ(amb.parametros(), std::vector<std::string>{mes});
+    ui.caixas.clear();
     amb.db().execute("DELETE FROM DECLARACAO");
   }
 }
@@ -204,7 +289,7 @@ TEST_F(ValorDebitoTest, AMissingDebitEditsNothing) {
   amb.criaDeclaracao("201403");
   amb.estado.correntes.debito.id = 999;
   amb.estado.correntes.debito.grupo = "05";
-  ValorDebito valor(amb.db(), amb.estado);
+  ValorDebito valor(amb.db(), amb.mensagens, amb.estado);
   EXPECT_FALSE(valor.existe());
   EXPECT_EQ(valor.titulo(), "Débito Apurado - IRPJ");
   valor.edita("10,00");

@@ -15,16 +15,13 @@
 #include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/QtText.h"
+#include "ui/comum/UserEvent.h"
 
 namespace korv {
 
-namespace {
-
-}  // namespace
-
-TelaValorDebito::TelaValorDebito(Database& db, EstadoPrograma& estado, ValorDebito::Origem origem,
-                                 QWidget* parent)
-    : TelaDados(parent), logica_(std::make_unique<ValorDebito>(db, estado, origem)) {
+TelaValorDebito::TelaValorDebito(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
+                                 ValorDebito::Origem origem, QWidget* parent)
+    : TelaDados(parent), ui_(mensagens.ui()), logica_(std::make_unique<ValorDebito>(db, mensagens, estado, origem)) {
   EnterMovesFocus::Install(this);
   setWindowTitle(Q(logica_->titulo()));
   auto* layout = new QVBoxLayout(this);
@@ -54,14 +51,14 @@ TelaValorDebito::TelaValorDebito(Database& db, EstadoPrograma& estado, ValorDebi
   balanco_ = new QCheckBox(QString::fromUtf8("Balanço de Redução"), this);
   balanco_->setObjectName("BalancoReducao");
   connect(balanco_, &QCheckBox::clicked, this, [this](bool marcado) {
-    logica_->marcaBalanco(marcado);
+    RunReportingFailure(ui_, [&] { logica_->marcaBalanco(marcado); });
     espelha();
   });
   form->addRow(QString(), balanco_);
   quotas_ = new QCheckBox(QString::fromUtf8("O saldo deste débito será dividido em duas ou três quotas"), this);
   quotas_->setObjectName("SaldoEmQuotas");
   connect(quotas_, &QCheckBox::clicked, this, [this](bool marcado) {
-    logica_->marcaQuotas(marcado);
+    RunReportingFailure(ui_, [&] { logica_->marcaQuotas(marcado); });
     espelha();
   });
   form->addRow(QString(), quotas_);
@@ -78,7 +75,7 @@ void TelaValorDebito::fecha() {
   if (fechada_) return;
   fechada_ = true;
   logica_->edita(valor_->text().toStdString());
-  logica_->fecha();
+  RunReportingFailure(ui_, [this] { logica_->fecha(); });
 }
 
 void TelaValorDebito::espelha() {
@@ -93,7 +90,8 @@ void TelaValorDebito::espelha() {
 
 bool TelaValorDebito::saiValor() {
   logica_->edita(valor_->text().toStdString());
-  const bool aceito = logica_->sai();
+  bool aceito = false;
+  RunReportingFailure(ui_, [&] { aceito = logica_->sai(); });
   espelha();
   if (!aceito) QTimer::singleShot(0, valor_, [this] { FocusField(valor_); });
   return aceito;

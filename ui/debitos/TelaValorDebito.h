@@ -17,8 +17,8 @@ class TelaValorDebito : public TelaDados {
  public:
   static constexpr int kAjudaDebitos = topico::kPastaDebitosCreditos;
 
-  TelaValorDebito(Database& db, EstadoPrograma& estado, ValorDebito::Origem origem = ValorDebito::Origem::Debito,
-                  QWidget* parent = nullptr);
+  TelaValorDebito(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
+                  ValorDebito::Origem origem = ValorDebito::Origem::Debito, QWidget* parent = nullptr);
   ~TelaValorDebito() override;
 
   bool commitPendingEdit() override;
@@ -38,6 +38,7 @@ class TelaValorDebito : public TelaDados {
   // Closing: the pending amount is stored; runs once.
   void fecha();
 
+  UserInterface& ui_;
   std::unique_ptr<ValorDebito> logica_;
   QLineEdit* valor_ = nullptr;
   QCheckBox* balanco_ = nullptr;
