@@ -28,7 +28,10 @@ void RegistraTelas(MDIKorv& janela) {
     return new TelaDadosResponsaveis(p.db, p.mensagens, p.estado, pai);
   });
   janela.registraTela(Tela::ListaDebitos, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
-    return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, pai);
+    return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, "1", pai);
+  });
+  janela.registraTela(Tela::ListaTrimestreAnterior, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
+    return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, "2", pai);
   });
   janela.registraTela(Tela::ValorDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaValorDebito(p.db, p.mensagens, p.estado, ValorDebito::Origem::Debito, pai);

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kDebitos = 1000;
 
-NovoDebitoMes Debito(std::int64_t idDeclaracao, int i) {
-  NovoDebitoMes n;
+NovoDebito Debito(std::int64_t idDeclaracao, int i) {
+  NovoDebito n;
   n.idDeclaracao = idDeclaracao;
   n.dados.grupo = "01";
   n.dados.receita = "236201";
@@ -69,18 +69,18 @@ void Floor_PlainDebitInserts(benchmark::State& state) {
 }
 BENCHMARK(Floor_PlainDebitInserts)->Unit(benchmark::kMillisecond);
 
-void GravaDebitoMes_InOneTransaction(benchmark::State& state) {
+void GravaDebito_InOneTransaction(benchmark::State& state) {
   BancoBench banco;
   auto& db = banco.db();
   const auto id = InsereDeclaracoes(db, 1).front();
   for (auto _ : state) {
     Transaction tx(db);
-    for (int i = 0; i < kDebitos; ++i) GravaDebitoMes(db, Debito(id, i));
+    for (int i = 0; i < kDebitos; ++i) GravaDebito(db, Debito(id, i));
     tx.commit();
   }
   state.SetItemsProcessed(state.iterations() * kDebitos);
 }
-BENCHMARK(GravaDebitoMes_InOneTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(GravaDebito_InOneTransaction)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korv::bench

@@ -24,14 +24,17 @@ bool FimDeTrimestre(const std::string& mes) { return mes == "03" || mes == "06" 
 
 }  // namespace
 
-ListaDebitos::ListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, std::string grupo)
+ListaDebitos::ListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, std::string grupo,
+                           std::string tipo)
     : db_(db),
       mensagens_(mensagens),
       estado_(estado),
       grupo_(DescricaoGrupo(grupo)),
+      tipo_(std::move(tipo)),
+      trimestreAnterior_(TrimestreAnterior::De(estado.correntes.declaracao.mofg)),
       tabelas_(TabelasPeriodo::Carrega(db)),
       periodo_(tabelas_, ContextoDeclaracao::De(estado.correntes.declaracao), grupo),
-      receitas_(ReconstroiWtrib(db, grupo)) {
+      receitas_(ReconstroiWtrib(db, grupo, tipo_)) {
   carregaLinhas();
   if (rows_.empty()) {
     esvaziaCorrente();
@@ -44,9 +47,13 @@ ListaDebitos::ListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& e
   foco_ = Campo::Lista;
 }
 
+bool ListaDebitos::comIdentificacao() const {
+  return !trimestreAnterior() && grupo_.identificacao != IdentificacaoDebito::Nenhuma;
+}
+
 std::vector<std::string> ListaDebitos::cabecalhos() const {
   std::vector<std::string> c;
-  if (grupo_.identificacao != IdentificacaoDebito::Nenhuma) c.push_back(RotuloIdentificacao(grupo_.identificacao));
+  if (comIdentificacao()) c.push_back(RotuloIdentificacao(grupo_.identificacao));
   for (const char* t : {"Código Receita", "Período Apuração", "Débitos Apurados", "Créditos Vinculados", "Saldo a Pagar"})
     c.push_back(t);
   return c;
@@ -54,11 +61,12 @@ std::vector<std::string> ListaDebitos::cabecalhos() const {
 
 void ListaDebitos::carregaLinhas() {
   const auto& declaracao = estado_.correntes.declaracao;
-  rows_ = DebitosDoGrupo(db_, declaracao.id, grupo_.grupo, "1");
+  rows_ = DebitosDoGrupo(db_, declaracao.id, grupo_.grupo, tipo_);
   linhas_.clear();
   for (const auto& r : rows_) {
-    const auto identificacao = IdentificacaoExibida(grupo_.grupo, r.text("Nu_CNPJ_Estabelecimento"),
-                                                    r.text("Nu_CNPJ_Incorporacao"), declaracao.cnpj);
+    const auto identificacao = comIdentificacao() ? IdentificacaoExibida(grupo_.grupo, r.text("Nu_CNPJ_Estabelecimento"),
+                                                                         r.text("Nu_CNPJ_Incorporacao"), declaracao.cnpj)
+                                                  : std::string{};
     linhas_.push_back({r.integer("Id_Debito"), identificacao,
                        ApplyMask(r.trimmed("Co_Receita"), kMaskRevenueCode), r.trimmed("No_Pa"), ValoresDe(r)});
   }
@@ -70,7 +78,8 @@ void ListaDebitos::esvaziaCorrente() {
   debito.esvazia();
   debito.idDeclaracao = estado_.correntes.declaracao.id;
   debito.grupo = grupo_.grupo;
-  debito.tipo = "1";
+  debito.tipo = tipo_;
+  estado_.correntes.quota.esvazia();
 }
 
 const Row* ListaDebitos::linhaCorrente() const { return atual_ ? &rows_[*atual_] : nullptr; }
@@ -82,6 +91,7 @@ const ReceitaDebito* ListaDebitos::receitaEscolhida() const {
 }
 
 bool ListaDebitos::identificacaoAplica() const {
+  if (trimestreAnterior()) return false;
   if (grupo_.identificacao == IdentificacaoDebito::Estabelecimento) return true;
   const auto* r = receitaEscolhida();
   return r && IdentificacaoAplica(grupo_, r->codigo, r->debitoScp);
@@ -96,9 +106,9 @@ bool ListaDebitos::habilitado(Campo campo) const {
     case Campo::Cancelar:
     case Campo::Receita: return incluindo_;
     case Campo::Identificacao: return incluindo_ && identificacaoAplica();
-    case Campo::Ano: return incluindo_ && !periodo_.anos().empty();
-    case Campo::Mes: return incluindo_ && !periodo_.meses().empty();
-    case Campo::Dia: return incluindo_ && !periodo_.dias().empty();
+    case Campo::Ano: return incluindo_ && !trimestreAnterior() && !periodo_.anos().empty();
+    case Campo::Mes: return incluindo_ && !trimestreAnterior() && !periodo_.meses().empty();
+    case Campo::Dia: return incluindo_ && !trimestreAnterior() && !periodo_.dias().empty();
   }
   return false;
 }
@@ -124,19 +134,24 @@ std::string ListaDebitos::periodicidade() const {
 }
 
 ListaDebitos::Parte ListaDebitos::ano() const {
+  if (incluindo_ && trimestreAnterior()) return {{}, {}, trimestreAnterior_.anoApuracao()};
   if (incluindo_) return {periodo_.anos(), periodo_.ano(), periodo_.ano()};
   const auto* row = linhaCorrente();
   return {{}, {}, row ? row->trimmed("In_Ano_Apuracao") : std::string{}};
 }
 
 ListaDebitos::Parte ListaDebitos::mes() const {
+  if (incluindo_ && trimestreAnterior()) return {{}, {}, trimestreAnterior_.ordinal()};
   if (incluindo_) return {periodo_.meses(), periodo_.ordinal(), periodo_.nomeMesFixo()};
   const auto* row = linhaCorrente();
   if (!row) return {};
+  if (trimestreAnterior())
+    return {{}, {}, TrimestreAnterior{0, DigitsValue(row->trimmed("In_Mes_Apuracao"))}.ordinal()};
   return {{}, {}, TextoMes(tabelas_, row->trimmed("In_Periodicidade"), row->trimmed("In_Mes_Apuracao"))};
 }
 
 ListaDebitos::Parte ListaDebitos::dia() const {
+  if (trimestreAnterior()) return {};
   if (incluindo_) return {periodo_.dias(), periodo_.dia(), {}};
   const auto* row = linhaCorrente();
   return {{}, {}, row ? row->trimmed("In_Dia_Apuracao") : std::string{}};
@@ -145,14 +160,14 @@ ListaDebitos::Parte ListaDebitos::dia() const {
 std::string ListaDebitos::identificacao() const {
   if (incluindo_) return identificacao_;
   const auto* row = linhaCorrente();
-  if (!row || grupo_.identificacao == IdentificacaoDebito::Nenhuma) return {};
+  if (!row || !comIdentificacao()) return {};
   if (grupo_.identificacao == IdentificacaoDebito::Estabelecimento) return row->trimmed("Nu_CNPJ_Estabelecimento");
   // An incorporation stored as six digits is the declarant's: shown whole.
   return CnpjCompleto(row->trimmed("Nu_CNPJ_Incorporacao"), estado_.correntes.declaracao.cnpj);
 }
 
 std::string ListaDebitos::prefixoIdentificacao() const {
-  if (grupo_.identificacao != IdentificacaoDebito::Estabelecimento) return {};
+  if (!comIdentificacao() || grupo_.identificacao != IdentificacaoDebito::Estabelecimento) return {};
   return ApplyMask(estado_.correntes.declaracao.cnpj.substr(0, 8), "@@.@@@.@@@") + "/";
 }
 
@@ -160,6 +175,12 @@ void ListaDebitos::seleciona(std::size_t linha) {
   if (incluindo_ || linha >= rows_.size()) return;
   atual_ = linha;
   estado_.correntes.debito.carrega(rows_[linha]);
+  auto& quota = estado_.correntes.quota;
+  quota.esvazia();
+  if (trimestreAnterior())
+    if (const auto primeira = db_.first("SELECT * FROM QUOTA WHERE Id_Debito = ? ORDER BY Nu_Quota LIMIT 1",
+                                        {linhas_[linha].id}))
+      quota.carrega(*primeira);
   navegacao_ = true;
 }
 
@@ -246,6 +267,7 @@ DadosDebito ListaDebitos::novoDebito() const {
 
 bool ListaDebitos::confirma() {
   if (!incluindo_) return false;
+  if (trimestreAnterior()) return confirmaTrimestreAnterior();
   const auto& declaracao = estado_.correntes.declaracao;
   const auto contexto = ContextoDeclaracao::De(declaracao);
   const std::string g = grupo_.grupo;
@@ -288,14 +310,43 @@ bool ListaDebitos::confirma() {
   }
   if (p == "S" && novo.dia == "01") mostra("001250", estilo::kInformation);
 
-  const auto id = GravaDebitoMes(db_, {declaracao.id, novo, periodo_.trimestreApuracao(), periodo_.noPa()});
+  incluiGravado(GravaDebito(db_, {declaracao.id, novo, periodo_.trimestreApuracao(), periodo_.noPa()}));
+  return true;
+}
+
+bool ListaDebitos::confirmaTrimestreAnterior() {
+  if (receita_.empty()) {
+    mensagens_.MostraTexto("Código da Receita ausente.", estilo::kCritical, {}, kModoInclusao);
+    foco_ = Campo::Receita;
+    return false;
+  }
+  const auto* r = receitaEscolhida();
+  DadosDebito novo;
+  novo.grupo = grupo_.grupo;
+  novo.receita = receita_;
+  novo.periodicidade = "T";
+  novo.debitoScp = r->debitoScp;
+  novo.mes = trimestreAnterior_.mesApuracao();
+  novo.ano = trimestreAnterior_.anoApuracao();
+  const auto existentes = DebitosDoTipo(db_, estado_.correntes.declaracao.id, "2");
+  if (std::any_of(existentes.begin(), existentes.end(), [&](const DadosDebito& e) {
+        return e.grupo == novo.grupo && e.receita == novo.receita && e.debitoScp != "1";
+      }))
+    return recusa("002020", Campo::Receita);
+  if (const auto conflito = ConflitoCodigos(novo, existentes, "2"); !conflito.empty())
+    return recusa(conflito.c_str(), Campo::Receita, {ApplyMask(receita_, kMaskRevenueCode)});
+  incluiGravado(
+      GravaDebito(db_, {estado_.correntes.declaracao.id, novo, {}, trimestreAnterior_.noPa(), tipo_}));
+  return true;
+}
+
+void ListaDebitos::incluiGravado(std::int64_t id) {
   incluindo_ = false;
   limpaEntrada();
   carregaLinhas();
   const auto nova = std::find_if(linhas_.begin(), linhas_.end(), [id](const Linha& l) { return l.id == id; });
   seleciona(static_cast<std::size_t>(nova - linhas_.begin()));
   foco_ = Campo::Lista;
-  return true;
 }
 
 void ListaDebitos::cancela() {

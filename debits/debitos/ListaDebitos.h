@@ -1,8 +1,10 @@
 #pragma once
-// The debit list of one tax group, the same for all thirteen: browsing the
-// declaration's month debits of the group (the selected one becomes the
-// current debit), including a debit with its revenue code, period and
-// identification, and deleting one. Existing debits are never altered here.
+// The debit list of one tax group, the same for all thirteen and for the
+// previous quarter: browsing the declaration's debits of the group and type
+// (the selected one becomes the current debit), including a debit with its
+// revenue code, period and identification, and deleting one. A
+// previous-quarter debit takes its code only: its period is the quarter
+// before the declaration's. Existing debits are never altered here.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "debits/debitos/GruposDebito.h"
 #include "debits/debitos/PeriodoApuracao.h"
 #include "debits/debitos/TabelasPeriodo.h"
+#include "debits/debitos/TrimestreAnterior.h"
 #include "debits/debitos/ValoresDebito.h"
 
 namespace korv {
@@ -41,14 +44,17 @@ class ListaDebitos {
     std::string texto;
   };
 
-  // Opens the list of `grupo` ("01" … "13") over the current declaration:
-  // rebuilds wtrib and selects the current debit when it is one of the
-  // group's, else the first row.
-  ListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, std::string grupo);
+  // Opens the list of `grupo` ("01" … "13") and `tipo` ("1" month, "2"
+  // previous quarter) over the current declaration: rebuilds wtrib and
+  // selects the current debit when it is one of the list's, else the first
+  // row.
+  ListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, std::string grupo,
+               std::string tipo = "1");
   ListaDebitos(const ListaDebitos&) = delete;
   ListaDebitos& operator=(const ListaDebitos&) = delete;
 
   const GrupoDebito& grupo() const { return grupo_; }
+  bool trimestreAnterior() const { return tipo_ == "2"; }
   // Column captions, the identification's first when the group has one.
   std::vector<std::string> cabecalhos() const;
   const std::vector<Linha>& linhas() const { return linhas_; }
@@ -96,7 +102,11 @@ class ListaDebitos {
   const Row* linhaCorrente() const;
   const ReceitaDebito* receitaEscolhida() const;
   bool identificacaoAplica() const;
+  bool comIdentificacao() const;
   DadosDebito novoDebito() const;
+  bool confirmaTrimestreAnterior();
+  // The new debit is stored: back to browsing, on it.
+  void incluiGravado(std::int64_t id);
   void carregaLinhas();
   void esvaziaCorrente();
   void limpaEntrada();
@@ -107,6 +117,8 @@ class ListaDebitos {
   Mensagens& mensagens_;
   EstadoPrograma& estado_;
   const GrupoDebito& grupo_;
+  std::string tipo_;
+  TrimestreAnterior trimestreAnterior_;
   TabelasPeriodo tabelas_;
   PeriodoApuracao periodo_;
   std::vector<ReceitaDebito> receitas_;

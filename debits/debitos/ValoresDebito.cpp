@@ -5,8 +5,12 @@
 namespace korv {
 
 ValoresDebito ValoresDe(const Row& debito) {
+  const bool trimestreAnterior = debito.trimmed("In_Tipo") == "2";
   MoneyTotal creditos;
-  for (const auto tipo : TodosTiposCredito()) creditos.add(debito.money(Descricao(tipo).totalDebito));
+  for (const auto tipo : TodosTiposCredito()) {
+    if (trimestreAnterior && (tipo == TipoCredito::Parcelamento || tipo == TipoCredito::DeducaoDarf)) continue;
+    creditos.add(debito.money(Descricao(tipo).totalDebito));
+  }
   ValoresDebito v;
   v.debito = debito.money("Va_Debito");
   v.creditos = creditos.value();

@@ -149,7 +149,7 @@ TEST_F(ListaDebitosTest, ADebitWhoseInstalmentRowCannotBeWrittenIsNotWrittenEith
 // undone alone.
 TEST_F(ListaDebitosTest, DebitsWrittenInsideAnOpenTransactionJoinIt) {
   amb.criaDeclaracao("201403");
-  NovoDebitoMes novo;
+  NovoDebito novo;
   novo.idDeclaracao = amb.id;
   novo.dados.grupo = "01";
   novo.dados.receita = "236201";
@@ -158,12 +158,12 @@ TEST_F(ListaDebitosTest, DebitsWrittenInsideAnOpenTransactionJoinIt) {
   novo.dados.ano = "2014";
   {
     Transaction importacao(amb.db());
-    GravaDebitoMes(amb.db(), novo);
+    GravaDebito(amb.db(), novo);
     amb.db().execute(
         "CREATE TRIGGER recusa BEFORE INSERT ON PARCELAMENTO_FORMALIZADO BEGIN SELECT RAISE(ABORT, 'recusado'); END");
-    EXPECT_THROW(GravaDebitoMes(amb.db(), novo), ErroBanco);
+    EXPECT_THROW(GravaDebito(amb.db(), novo), ErroBanco);
     amb.db().execute("DROP TRIGGER recusa");
-    GravaDebitoMes(amb.db(), novo);
+    GravaDebito(amb.db(), novo);
     EXPECT_EQ(amb.contaDebitos(), 2);
   }  // the import gives up
   EXPECT_EQ(amb.contaDebitos(), 0);
@@ -346,6 +346,136 @@ TEST_F(ListaDebitosTest, BrowsingShowsTheCurrentRowsFields) {
   EXPECT_EQ(lista.mes().texto, "3º Trimestre");
   EXPECT_EQ(lista.periodicidade(), "Trimestral");
   EXPECT_EQ(lista.receita().texto.substr(0, 10), "0220-10 - ");
+}
+
+class TrimestreAnteriorTest : public ListaDebitosTest {
+ protected:
+  std::int64_t incluiTrimestreAnterior(ListaDebitos& lista, const char* receita) {
+    lista.inclui();
+    lista.escolheReceita(receita);
+    EXPECT_TRUE(lista.confirma()) << receita << ::testing::PrintToString(amb.codigos());
+    return amb.estado.correntes.debito.id;
+  }
+};
+
+TEST_F(TrimestreAnteriorTest, OffersQuarterlyCodesWithoutTheClosingAndExcludedOnes) {
+  amb.criaDeclaracao("201406");
+  amb.receita("897201", "01", "T");
+  amb.receita("208901", "01", "T");
+  amb.receita("208902", "01", "T");
+  ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "01", "2");
+  lista.inclui();
+  const auto opcoes = lista.receita().opcoes;
+  ASSERT_FALSE(opcoes.empty());
+  for (const auto& o : opcoes) {
+    SCOPED_TRACE(o.valor);
+    EXPECT_EQ(amb.db().first("SELECT In_Periodicidade FROM TRIBUTO WHERE Co_Receita = ?", {o.valor})->trimmed(
+                  "In_Periodicidade"),
+              "T");
+    EXPECT_NE(o.valor.substr(4, 2), "10");
+    EXPECT_NE(o.valor.substr(0, 4), "8972");
+    EXPECT_NE(o.valor, "208902");
+  }
+  EXPECT_TRUE(std::any_of(opcoes.begin(), opcoes.end(), [](const OpcaoLista& o) { return o.valor == "208901"; }));
+}
+
+struct CasoPeriodo {
+  const char* mofg;
+  const char* ano;
+  const char* mes;
+  const char* ordinal;
+};
+
+TEST_F(TrimestreAnteriorTest, ANewDebitTakesTheQuarterBeforeTheDeclarations) {
+  const CasoPeriodo casos[] = {
+      {"201402", "2013", "04", "4º Trimestre"},
+      {"201405", "2014", "01", "1º Trimestre"},
+      {"201409", "2014", "02", "2º Trimestre"},
+      {"201412", "2014", "03", "3º Trimestre"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mofg);
+    amb.criaDeclaracao(c.mofg);
+    ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "01", "2");
+    lista.inclui();
+    lista.escolheReceita("022001");
+    EXPECT_EQ(lista.ano().texto, c.ano);
+    EXPECT_EQ(lista.mes().texto, c.ordinal);
+    for (auto campo : {Campo::Ano, Campo::Mes, Campo::Dia, Campo::Identificacao})
+      EXPECT_FALSE(lista.habilitado(campo));
+    ASSERT_TRUE(lista.confirma());
+    const auto gravado = debito(amb.estado.correntes.debito.id);
+    EXPECT_EQ(gravado.trimmed("In_Tipo"), "2");
+    EXPECT_EQ(gravado.trimmed("In_Periodicidade"), "T");
+    EXPECT_EQ(gravado.trimmed("In_Ano_Apuracao"), c.ano);
+    EXPECT_EQ(gravado.trimmed("In_Mes_Apuracao"), c.mes);
+    EXPECT_EQ(gravado.trimmed("No_Pa"), std::string(c.ano) + "/ " + c.ordinal);
+    EXPECT_EQ(amb.contaParcelamentos(amb.estado.correntes.debito.id), 1);
+    EXPECT_EQ(lista.mes().texto, c.ordinal);
+    EXPECT_EQ(amb.estado.correntes.debito.tipo, "2");
+    amb.db().execute("DELETE FROM DECLARACAO");
+  }
+}
+
+TEST_F(TrimestreAnteriorTest, RefusesAMissingCodeARepeatedOneAndRelatedCodes) {
+  amb.criaDeclaracao("201406");
+  amb.receita("237203", "05", "T", "1");
+  ListaDebitos irpj(amb.db(), amb.mensagens, amb.estado, "01", "2");
+  irpj.inclui();
+  EXPECT_FALSE(irpj.confirma());
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].texto, "Código da Receita ausente.");
+  EXPECT_EQ(irpj.tomaFocoPedido(), Campo::Receita);
+  ui.caixas.clear();
+  irpj.cancela();
+
+  incluiTrimestreAnterior(irpj, "022001");
+  irpj.inclui();
+  irpj.escolheReceita("022001");
+  EXPECT_FALSE(irpj.confirma());
+  EXPECT_EQ(amb.codigos(), Codigos{"002020"});
+  ui.caixas.clear();
+  irpj.cancela();
+
+  ListaDebitos csll(amb.db(), amb.mensagens, amb.estado, "05", "2");
+  incluiTrimestreAnterior(csll, "237201");
+  csll.inclui();
+  csll.escolheReceita("237203");
+  EXPECT_FALSE(csll.confirma());
+  EXPECT_EQ(amb.codigos(), Codigos{"001990"});
+  EXPECT_EQ(amb.parametros(), Codigos{"2372-03"});
+  EXPECT_EQ(amb.db().first("SELECT count(*) AS n FROM DEBITO WHERE In_Tipo = '2'")->integer("n"), 2);
+}
+
+// Unlike the month list, the instalment and the deduction stay out of the
+// credits and the balance.
+TEST_F(TrimestreAnteriorTest, ColumnsLeaveOutTheInstalmentAndTheDeduction) {
+  amb.criaDeclaracao("201406");
+  amb.debito({{"In_Tipo", "2"}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}, {"In_Periodicidade", "T"},
+              {"Va_Debito", Reais(1'000'000)}, {"Va_Pagamentos_DARF", Reais(100'000)},
+              {"Va_Compensacao_Com_Darf", Reais(10'000)}, {"Va_Compensacao_Sem_Darf", Reais(1'000)},
+              {"Va_Exigibilidade_Suspensa", Reais(100)}, {"Va_Parcelamento_Formalizado", Reais(900'000)},
+              {"Va_Deducao_Com_DARF", Reais(900'000)}});
+  ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "01", "2");
+  ASSERT_EQ(lista.linhas().size(), 1u);
+  EXPECT_EQ(lista.linhas()[0].valores.creditos, Reais(111'100));
+  EXPECT_EQ(lista.linhas()[0].valores.saldo, Reais(888'900));
+  EXPECT_EQ(lista.cabecalhos().front(), "Código Receita");
+}
+
+TEST_F(TrimestreAnteriorTest, SelectingADebitMakesItsFirstQuotaCurrent) {
+  amb.criaDeclaracao("201406");
+  const auto sem = amb.debito({{"In_Tipo", "2"}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "022001"}});
+  const auto com = amb.debito({{"In_Tipo", "2"}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "208901"}});
+  amb.db().execute("INSERT INTO QUOTA (Id_Debito, Nu_Quota) VALUES (?, 3), (?, 2)", {com, com});
+  ListaDebitos lista(amb.db(), amb.mensagens, amb.estado, "01", "2");
+  lista.seleciona(1);
+  EXPECT_EQ(amb.estado.correntes.debito.id, com);
+  EXPECT_EQ(amb.estado.correntes.quota.idDebito, com);
+  EXPECT_EQ(amb.estado.correntes.quota.numero, "2");
+  lista.seleciona(0);
+  EXPECT_EQ(amb.estado.correntes.debito.id, sem);
+  EXPECT_EQ(amb.estado.correntes.quota.id, 0);
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ QTableWidgetItem* Celula(const std::string& texto, bool valor) {
 }  // namespace
 
 TelaListaDebitos::TelaListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado,
-                                   const std::string& grupo, QWidget* parent)
-    : TelaDados(parent), logica_(std::make_unique<ListaDebitos>(db, mensagens, estado, grupo)), ui_(mensagens.ui()) {
+                                   const std::string& grupo, const std::string& tipo, QWidget* parent)
+    : TelaDados(parent),
+      logica_(std::make_unique<ListaDebitos>(db, mensagens, estado, grupo, tipo)),
+      ui_(mensagens.ui()) {
   EnterMovesFocus::Install(this);
   setWindowTitle(Q(logica_->grupo().titulo));
   monta(Q(GrupoTributo(db, ModoGrupo::NomeECodigo, grupo, {}, {})));

@@ -1,7 +1,8 @@
 #pragma once
-// The debit list of a tax group (one screen for all thirteen, shaped by the
-// group's description): the grid of the group's month debits, the fields of
-// a new debit, and Incluir / Excluir / OK / Cancelar.
+// The debit list of a tax group (one screen for all thirteen and for the
+// previous quarter, shaped by the group's description): the grid of the
+// group's debits, the fields of a new debit, and Incluir / Excluir / OK /
+// Cancelar.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class TelaListaDebitos : public TelaDados {
   static constexpr int kAjudaDebitos = topico::kPastaDebitosCreditos;
 
   TelaListaDebitos(Database& db, Mensagens& mensagens, EstadoPrograma& estado, const std::string& grupo,
-                   QWidget* parent = nullptr);
+                   const std::string& tipo = "1", QWidget* parent = nullptr);
   ~TelaListaDebitos() override;
 
   bool commitPendingEdit() override;
