@@ -344,7 +344,7 @@ void MDIKorv::abreVista() {
     const auto tipo = pasta ? TipoDebitoDaPasta(pasta->tipo) : std::string();
     if (!lugar_.grupo.isEmpty() && !tipo.empty())
       CarregaPrimeiroDebito(programa_.db, estado.correntes, lugar_.grupo.toStdString(), tipo);
-    rotulaDebitoCorrente();
+    rotulaCorrentes();
     if (navegacao_->seleciona(lugar_.pasta, lugar_.no, lugar_.grupo)) {
       if (const auto* no = navegacao_->noSelecionado()) abreNo(lugar_.pasta, *no);
       return;
@@ -360,11 +360,12 @@ void MDIKorv::mostraIdentificacao() {
                          Q(d.nomeEmpresarial));
 }
 
-void MDIKorv::rotulaDebitoCorrente() {
+void MDIKorv::rotulaCorrentes() {
   const auto& correntes = programa_.estado.correntes;
   if (correntes.debito.id != 0)
-    navegacao_->rotulaDebitoCorrente(Q(correntes.debito.grupo),
-                                     Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)));
+    navegacao_->rotulaCorrentes(correntes.debito.tipo, correntes.debito.grupo,
+                                Q(RotuloDebitoCorrente(correntes.declaracao, correntes.debito)),
+                                Q(RotuloQuotaCorrente(correntes.quota)));
 }
 
 void MDIKorv::atualizaNavegacao() {
@@ -372,7 +373,7 @@ void MDIKorv::atualizaNavegacao() {
   if (!estado.correntes.declaracao.aberta()) return;
   AtualizaContadores(estado, programa_.db);
   navegacao_->atualiza(MontaPastas(programa_.db, estado.correntes.declaracao, estado.contadores));
-  rotulaDebitoCorrente();
+  rotulaCorrentes();
   mostraIdentificacao();
   aplicaDisponibilidade();
 }
@@ -381,13 +382,13 @@ void MDIKorv::abreNo(int indicePasta, const No& no) {
   const auto* pasta = navegacao_->pasta(indicePasta);
   if (!pasta) return;
   const auto escolha = EscolheNo(programa_.db, programa_.estado.correntes, pasta->tipo, no);
-  if (escolha.debitoCarregado) rotulaDebitoCorrente();
+  if (escolha.debitoCarregado) rotulaCorrentes();
   if (escolha.debitosExcluidos) refreshCounts();
   if (escolha.aviso) {
     mostraAviso(*escolha.aviso, pasta->tipo, no);
     return;
   }
-  if (no.tela == Tela::Nenhuma) return;
+  if (no.tela == Tela::Nenhuma || escolha.semQuota) return;
   abreTela(no);
 }
 

@@ -73,7 +73,7 @@ class MDIKorv : public QMainWindow {
   // declaration's identification: the panel and the tree follow, in place.
   void atualizaNavegacao();
   void mostraIdentificacao();
-  void rotulaDebitoCorrente();
+  void rotulaCorrentes();
   bool atalhoDoMenu(const QKeyEvent& tecla) const;
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();

@@ -144,12 +144,18 @@ QString PainelNavegacao::textoSelecionado() const {
   return no ? QString::fromStdString(no->texto) : QString();
 }
 
-void PainelNavegacao::rotulaDebitoCorrente(const QString& grupo, const QString& rotulo) {
-  for (auto* arvore : arvores_) {
-    for (QTreeWidgetItemIterator it(arvore); *it; ++it) {
+void PainelNavegacao::rotulaCorrentes(const std::string& tipo, const std::string& grupo, const QString& debito,
+                                      const QString& quota) {
+  const auto rotula = [](QTreeWidgetItem* item, const std::string& texto, const QString& rotulo) {
+    item->setText(0, rotulo.isEmpty() ? QString::fromStdString(texto) : QString::fromStdString(texto) + ": " + rotulo);
+  };
+  for (std::size_t p = 0; p < arvores_.size(); ++p) {
+    if (TipoDebitoDaPasta(pastas_[p].tipo) != tipo) continue;
+    for (QTreeWidgetItemIterator it(arvores_[p]); *it; ++it) {
       const auto* no = noDoItem(*it);
-      if (no && no->texto == "Débito Corrente" && QString::fromStdString(no->grupo) == grupo)
-        (*it)->setText(0, QString::fromUtf8("Débito Corrente: ") + rotulo);
+      if (!no || no->grupo != grupo) continue;
+      if (no->texto == "Débito Corrente") rotula(*it, no->texto, debito);
+      if (no->texto == "Quota Corrente") rotula(*it, no->texto, quota);
     }
   }
 }

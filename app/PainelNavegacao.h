@@ -28,7 +28,11 @@ class PainelNavegacao : public QToolBox {
   // The selected node of the shown folder, and its text without a label.
   const No* noSelecionado() const;
   QString textoSelecionado() const;
-  void rotulaDebitoCorrente(const QString& grupo, const QString& rotulo);
+  // Labels the "Débito Corrente" and "Quota Corrente" nodes of the group in
+  // the folders of the debit's kind ("1", "2"); an empty label leaves the
+  // bare node text.
+  void rotulaCorrentes(const std::string& tipo, const std::string& grupo, const QString& debito,
+                       const QString& quota);
 
  signals:
   void noEscolhido(int pasta, const No& no);

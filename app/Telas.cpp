@@ -12,6 +12,7 @@
 #include "ui/creditos/TelaPagamento.h"
 #include "ui/debitos/TelaListaDebitos.h"
 #include "ui/debitos/TelaValorDebito.h"
+#include "ui/quotas/TelaListaQuotas.h"
 
 namespace korv {
 
@@ -32,6 +33,9 @@ void RegistraTelas(MDIKorv& janela) {
   });
   janela.registraTela(Tela::ListaTrimestreAnterior, [](Programa& p, const No& no, QWidget* pai) -> TelaDados* {
     return new TelaListaDebitos(p.db, p.mensagens, p.estado, no.grupo, "2", pai);
+  });
+  janela.registraTela(Tela::ListaQuotas, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaListaQuotas(p.db, p.mensagens, p.estado, pai);
   });
   janela.registraTela(Tela::ValorDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaValorDebito(p.db, p.mensagens, p.estado, ValorDebito::Origem::Debito, pai);

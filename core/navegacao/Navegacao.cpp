@@ -113,6 +113,10 @@ std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const Deb
   return rotulo;
 }
 
+std::string RotuloQuotaCorrente(const QuotaCorrente& quota) {
+  return quota.id == 0 ? std::string{} : Trim(quota.numero) + "ª Quota";
+}
+
 std::optional<int> AvisoBloqueio(const No& no, TipoPasta pasta, const DeclaracaoCorrente& d,
                                  const DebitoCorrente& debito) {
   if (pasta == TipoPasta::DebitosCreditos && EhCredito(no.tela) && debito.saldoEmQuotas) return 1;
@@ -155,6 +159,15 @@ void CarregaPrimeiroDebito(const Database& db, RegistrosCorrentes& correntes, co
   if (primeiro) correntes.debito.carrega(*primeiro);
   correntes.debito.grupo = grupo;
   correntes.debito.tipo = tipo;
+  CarregaPrimeiraQuota(db, correntes);
+}
+
+void CarregaPrimeiraQuota(const Database& db, RegistrosCorrentes& correntes) {
+  correntes.quota.esvazia();
+  if (correntes.debito.id == 0) return;
+  if (const auto primeira = db.first("SELECT * FROM QUOTA WHERE Id_Debito = ? ORDER BY Nu_Quota LIMIT 1",
+                                     {correntes.debito.id}))
+    correntes.quota.carrega(*primeira);
 }
 
 EscolhaNo EscolheNo(Database& db, RegistrosCorrentes& correntes, TipoPasta pasta, const No& no) {
@@ -172,6 +185,7 @@ EscolhaNo EscolheNo(Database& db, RegistrosCorrentes& correntes, TipoPasta pasta
     CarregaPrimeiroDebito(db, correntes, no.grupo, tipo);
     escolha.debitosExcluidos = true;
   }
+  escolha.semQuota = !escolha.aviso && no.contexto == ContextoCredito::Quota && correntes.quota.id == 0;
   return escolha;
 }
 

@@ -66,6 +66,9 @@ std::string IdentificacaoDebitoCorrente(const DeclaracaoCorrente& declaracao, co
 // groups that carry one, " / " and the identification.
 std::string RotuloDebitoCorrente(const DeclaracaoCorrente& declaracao, const DebitoCorrente& debito);
 
+// The label of the "Quota Corrente" node: "2ª Quota"; empty without one.
+std::string RotuloQuotaCorrente(const QuotaCorrente& quota);
+
 // The blocking notice (1 … 5) that replaces a node's screen, if any.
 std::optional<int> AvisoBloqueio(const No& no, TipoPasta pasta, const DeclaracaoCorrente& d,
                                  const DebitoCorrente& debito);
@@ -77,18 +80,24 @@ std::string TextoAviso(const Database& db, const class Mensagens& mensagens, int
 std::string TipoDebitoDaPasta(TipoPasta pasta);
 
 // Makes a group and kind current: its first debit in list order becomes the
-// current debit (none when it has no debits) and the current quota is
-// emptied.
+// current debit (none when it has no debits) and that debit's first quota
+// the current quota (none when it has no quotas).
 void CarregaPrimeiroDebito(const Database& db, RegistrosCorrentes& correntes, const std::string& grupo,
                            const std::string& tipo);
+
+// The current debit's quota of lowest number becomes the current quota;
+// none when it has no quotas.
+void CarregaPrimeiraQuota(const Database& db, RegistrosCorrentes& correntes);
 
 // What choosing a node does before its screen opens: entering another group
 // or kind loads that group's first debit; a blocking notice replaces the
 // screen, and notice 2 on a previous-quarter group first deletes the
-// declaration's previous-quarter debits (one transaction).
+// declaration's previous-quarter debits (one transaction). A quota's node
+// opens nothing while the debit has no quota.
 struct EscolhaNo {
   bool debitoCarregado = false;
   bool debitosExcluidos = false;
+  bool semQuota = false;
   std::optional<int> aviso;
 };
 EscolhaNo EscolheNo(Database& db, RegistrosCorrentes& correntes, TipoPasta pasta, const No& no);

@@ -50,13 +50,16 @@ Money RecalculaTotal(Database& db, TipoCredito tipo, const DonoCredito& dono) {
                       {dono.idDebito, dono.idQuota}),
              {"Va_Pagamentos_DARF", "Va_Compensacao_Com_Darf", "Va_Compensacao_Sem_Darf"});
     db.execute("UPDATE QUOTA SET Va_Credito_Vinculados = ? WHERE Id_Quota = ?", {vinculados, dono.idQuota});
-    const Money quotas =
-        Soma(db.query("SELECT Va_Credito_Vinculados FROM QUOTA WHERE Id_Debito = ?", {dono.idDebito}),
-             {"Va_Credito_Vinculados"});
-    db.execute("UPDATE DEBITO SET Va_Creditos_Vinculados_Quotas = ? WHERE Id_Debito = ?", {quotas, dono.idDebito});
+    RecalculaCreditosQuotas(db, dono.idDebito);
   }
   transacao.commit();
   return soma;
+}
+
+void RecalculaCreditosQuotas(Database& db, std::int64_t idDebito) {
+  const Money quotas = Soma(db.query("SELECT Va_Credito_Vinculados FROM QUOTA WHERE Id_Debito = ?", {idDebito}),
+                            {"Va_Credito_Vinculados"});
+  db.execute("UPDATE DEBITO SET Va_Creditos_Vinculados_Quotas = ? WHERE Id_Debito = ?", {quotas, idDebito});
 }
 
 void LimpaCreditos(Database& db, std::int64_t idDebito) {

@@ -36,6 +36,9 @@ DonoCredito DonoDoContexto(const RegistrosCorrentes& correntes, ContextoCredito 
 // Va_Creditos_Vinculados_Quotas. Returns the kind's sum.
 Money RecalculaTotal(Database& db, TipoCredito tipo, const DonoCredito& dono);
 
+// The debit's Va_Creditos_Vinculados_Quotas from its quotas' totals.
+void RecalculaCreditosQuotas(Database& db, std::int64_t idDebito);
+
 // The debit's payments, compensations and suspensions are deleted, its
 // instalment row is emptied (process number and value) and its six credit
 // totals become 0. Deductions stay; only their total is zeroed.

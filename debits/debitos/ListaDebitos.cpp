@@ -6,6 +6,7 @@
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
 #include "core/navegacao/DebitosDoGrupo.h"
+#include "core/navegacao/Navegacao.h"
 #include "debits/debitos/IdentificacaoDebito.h"
 #include "debits/debitos/RegrasDebito.h"
 #include "debits/debitos/TextoPeriodo.h"
@@ -175,12 +176,7 @@ void ListaDebitos::seleciona(std::size_t linha) {
   if (incluindo_ || linha >= rows_.size()) return;
   atual_ = linha;
   estado_.correntes.debito.carrega(rows_[linha]);
-  auto& quota = estado_.correntes.quota;
-  quota.esvazia();
-  if (trimestreAnterior())
-    if (const auto primeira = db_.first("SELECT * FROM QUOTA WHERE Id_Debito = ? ORDER BY Nu_Quota LIMIT 1",
-                                        {linhas_[linha].id}))
-      quota.carrega(*primeira);
+  CarregaPrimeiraQuota(db_, estado_.correntes);
   navegacao_ = true;
 }
 

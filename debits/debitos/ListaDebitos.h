@@ -55,6 +55,8 @@ class ListaDebitos {
 
   const GrupoDebito& grupo() const { return grupo_; }
   bool trimestreAnterior() const { return tipo_ == "2"; }
+  // The list has the identification column and field.
+  bool comIdentificacao() const;
   // Column captions, the identification's first when the group has one.
   std::vector<std::string> cabecalhos() const;
   const std::vector<Linha>& linhas() const { return linhas_; }
@@ -102,7 +104,6 @@ class ListaDebitos {
   const Row* linhaCorrente() const;
   const ReceitaDebito* receitaEscolhida() const;
   bool identificacaoAplica() const;
-  bool comIdentificacao() const;
   DadosDebito novoDebito() const;
   bool confirmaTrimestreAnterior();
   // The new debit is stored: back to browsing, on it.

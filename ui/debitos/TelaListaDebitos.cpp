@@ -111,7 +111,7 @@ void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
   auto* form = NovoFormulario(painel);
 
   QHBoxLayout* linhaIdentificacao = nullptr;
-  const bool temIdentificacao = grupo.identificacao != IdentificacaoDebito::Nenhuma;
+  const bool temIdentificacao = logica_->comIdentificacao();
   if (temIdentificacao) {
     switch (grupo.identificacao) {
       case IdentificacaoDebito::Estabelecimento: identificacao_ = CampoMascarado("@@@@-@@", painel); break;
@@ -222,7 +222,7 @@ QWidget* TelaListaDebitos::widget(Campo campo) const {
 
 void TelaListaDebitos::espelhaGrade() {
   const auto& linhas = logica_->linhas();
-  const bool comIdentificacao = logica_->grupo().identificacao != IdentificacaoDebito::Nenhuma;
+  const bool comIdentificacao = logica_->comIdentificacao();
   std::vector<std::vector<std::string>> textos;
   for (const auto& l : linhas) {
     std::vector<std::string> t;

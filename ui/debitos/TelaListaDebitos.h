@@ -30,7 +30,9 @@ class TelaListaDebitos : public TelaDados {
   ~TelaListaDebitos() override;
 
   bool commitPendingEdit() override;
-  int helpContext() const override { return kAjudaDebitos; }
+  int helpContext() const override {
+    return logica_->trimestreAnterior() ? topico::kPastaTrimestreAnterior : kAjudaDebitos;
+  }
   bool editing() const override { return logica_->incluindo(); }
 
   const ListaDebitos& logica() const { return *logica_; }
