@@ -49,7 +49,7 @@ TelaResumo::TelaResumo(Database& db, Mensagens& mensagens, const EstadoPrograma&
   grade_->setFocusPolicy(Qt::NoFocus);
   grade_->verticalHeader()->hide();
   grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  grade_->horizontalHeader()->setStretchLastSection(true);
+  grade_->horizontalHeader()->setStretchLastSection(false);
   layout->addWidget(grade_, 1);
 
   rodape_ = new QLabel(Q(QuadroResumo::Rodape()), this);
