@@ -13,6 +13,7 @@
 #include "ui/debitos/TelaListaDebitos.h"
 #include "ui/debitos/TelaValorDebito.h"
 #include "ui/quotas/TelaListaQuotas.h"
+#include "ui/resumo/TelaResumo.h"
 
 namespace korv {
 
@@ -54,6 +55,12 @@ void RegistraTelas(MDIKorv& janela) {
   });
   janela.registraTela(Tela::DeducaoDarf, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaDeducao(p.db, p.mensagens, p.estado, pai);
+  });
+  janela.registraTela(Tela::ResumoMes, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaResumo(p.db, p.mensagens, p.estado, kResumoMes, pai);
+  });
+  janela.registraTela(Tela::ResumoTrimestreAnterior, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaResumo(p.db, p.mensagens, p.estado, kResumoTrimestreAnterior, pai);
   });
 }
 

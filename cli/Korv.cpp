@@ -8,6 +8,7 @@
 #include "cli/Exclui.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
+#include "cli/Resumo.h"
 #include "cli/Valida.h"
 #include "core/base/Decimal.h"
 #include "core/estado/EstadoPrograma.h"
@@ -79,6 +80,13 @@ std::optional<ErroArgumento> ConfereNova(const OpcoesNova& opcoes, const CLI::Op
   return std::nullopt;
 }
 
+std::variant<std::int64_t, ErroArgumento> LeId(const CLI::Option& opcao, const std::string& texto) {
+  if (!opcao.count()) return ErroArgumento{"informe o id da declaração.", kSaidaArgumentoFaltando};
+  if (const auto id = ParseDecimal(texto, 1)) return *id;
+  return ErroArgumento{"\"" + texto + "\" não é um id de declaração (um número decimal, como os de korv lista).",
+                       kSaidaArgumentoInvalido};
+}
+
 std::variant<std::vector<std::int64_t>, ErroArgumento> LeIds(const std::vector<std::string>& textos) {
   if (textos.empty()) return ErroArgumento{"informe o id de ao menos uma declaração.", kSaidaArgumentoFaltando};
   std::vector<std::int64_t> ids;
@@ -147,13 +155,20 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   exclui->add_option("ID", idsTexto, "id da declaração")->type_name("ID");
   opcaoPasta(exclui);
 
+  std::string idResumo;
+  bool trimestre = false;
+  auto* resumo = Verbo(app, "resumo", "mostra o resumo dos débitos/créditos de uma declaração por grupo de tributo");
+  auto* opcaoIdResumo = resumo->add_option("ID", idResumo, "id da declaração")->type_name("ID");
+  resumo->add_flag("--trimestre", trimestre, "resumo dos débitos do trimestre anterior (IRPJ e CSLL)");
+  opcaoPasta(resumo);
+
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
           << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui})
+    for (const auto* v : {valida, lista, nova, exclui, resumo})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -171,9 +186,10 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
 
   if (!verbo) {
     if (!app.remaining().empty())
-      return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() + ". Verbos: valida, lista, nova, exclui.",
-                              kSaidaArgumentoSobrando});
-    return recusa(nullptr, {"informe o verbo: valida, lista, nova ou exclui.", kSaidaArgumentoFaltando});
+      return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
+                                   ". Verbos: valida, lista, nova, exclui, resumo.",
+                               kSaidaArgumentoSobrando});
+    return recusa(nullptr, {"informe o verbo: valida, lista, nova, exclui ou resumo.", kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
@@ -181,6 +197,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (verbo == nova) {
     if (const auto erro = ConfereNova(opcoes, *cnpj, *mes, *evento, naoCopiar)) return recusa(nova, *erro);
     return Executa([&] { return Nova(pasta, opcoes, saida, erros); }, pasta, erros);
+  }
+  if (verbo == resumo) {
+    const auto id = LeId(*opcaoIdResumo, idResumo);
+    if (const auto* erro = std::get_if<ErroArgumento>(&id)) return recusa(resumo, *erro);
+    return Executa([&] { return Resumo(pasta, std::get<std::int64_t>(id), trimestre, saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
