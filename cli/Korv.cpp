@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CodigosSaida.h"
+#include "cli/Demonstrativo.h"
 #include "cli/Exclui.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
@@ -147,13 +148,19 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   exclui->add_option("ID", idsTexto, "id da declaração")->type_name("ID");
   opcaoPasta(exclui);
 
+  std::string idDemonstrativo;
+  auto* demonstrativo =
+      Verbo(app, "demonstrativo", "imprime os demonstrativos de saldo dos débitos de uma declaração");
+  auto* idOpcao = demonstrativo->add_option("ID", idDemonstrativo, "id da declaração")->type_name("ID");
+  opcaoPasta(demonstrativo);
+
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
           << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui})
+    for (const auto* v : {valida, lista, nova, exclui, demonstrativo})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -171,9 +178,10 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
 
   if (!verbo) {
     if (!app.remaining().empty())
-      return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() + ". Verbos: valida, lista, nova, exclui.",
+      return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
+                                  ". Verbos: valida, lista, nova, exclui, demonstrativo.",
                               kSaidaArgumentoSobrando});
-    return recusa(nullptr, {"informe o verbo: valida, lista, nova ou exclui.", kSaidaArgumentoFaltando});
+    return recusa(nullptr, {"informe o verbo: valida, lista, nova, exclui ou demonstrativo.", kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
@@ -181,6 +189,12 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (verbo == nova) {
     if (const auto erro = ConfereNova(opcoes, *cnpj, *mes, *evento, naoCopiar)) return recusa(nova, *erro);
     return Executa([&] { return Nova(pasta, opcoes, saida, erros); }, pasta, erros);
+  }
+  if (verbo == demonstrativo) {
+    const auto ids = LeIds(idOpcao->count() ? std::vector{idDemonstrativo} : std::vector<std::string>{});
+    if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(demonstrativo, *erro);
+    const auto id = std::get<std::vector<std::int64_t>>(ids).front();
+    return Executa([&] { return Demonstrativos(pasta, id, saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
