@@ -12,6 +12,8 @@
 #include "ui/creditos/TelaPagamento.h"
 #include "ui/debitos/TelaListaDebitos.h"
 #include "ui/debitos/TelaValorDebito.h"
+#include "ui/demonstrativos/TelaDemonstrativo.h"
+#include "ui/demonstrativos/TelaDemonstrativoQuotas.h"
 
 namespace korv {
 
@@ -47,6 +49,15 @@ void RegistraTelas(MDIKorv& janela) {
   });
   janela.registraTela(Tela::DeducaoDarf, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaDeducao(p.db, p.mensagens, p.estado, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoSaldo, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativo(p.db, p.mensagens, p.estado, TipoDemonstrativo::SaldoAPagar, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoSaldoDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativo(p.db, p.mensagens, p.estado, TipoDemonstrativo::SaldoDebito, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoQuotas, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativoQuotas(p.db, p.mensagens, p.estado, pai);
   });
 }
 

@@ -24,6 +24,14 @@ Demonstrativo MontaSaldoAPagar(const Database& db, const Mensagens& mensagens, c
                                    : MontaDemonstrativoMes(db, mensagens, debito);
 }
 
+Demonstrativo MontaDemonstrativo(const Database& db, const Mensagens& mensagens, std::int64_t idDebito,
+                                 TipoDemonstrativo tipo) {
+  const auto debito = LeDebitoDemonstrativo(db, idDebito);
+  const bool saldoAPagar = tipo == TipoDemonstrativo::SaldoAPagar;
+  if (!debito) return {saldoAPagar ? kTituloSaldoAPagar : kTituloSaldoDebito, {}, {}};
+  return saldoAPagar ? MontaSaldoAPagar(db, mensagens, *debito) : MontaSaldoDebitoTrimestre(db, mensagens, *debito);
+}
+
 std::vector<Demonstrativo> DemonstrativosDoDebito(const Database& db, const Mensagens& mensagens, const Row& debito) {
   if (!TrimestreAnterior(debito)) return {MontaDemonstrativoMes(db, mensagens, debito)};
   return {MontaDemonstrativoQuotas(db, mensagens, debito), MontaSaldoDebitoTrimestre(db, mensagens, debito),

@@ -18,6 +18,13 @@ std::optional<Row> LeDebitoDemonstrativo(const Database& db, std::int64_t idDebi
 // "Demonstrativo do Saldo a Pagar do Débito" of a debit of either kind.
 Demonstrativo MontaSaldoAPagar(const Database& db, const Mensagens& mensagens, const Row& debito);
 
+enum class TipoDemonstrativo { SaldoAPagar, SaldoDebito };
+
+// The statement a screen shows for the debit; only its title when the debit
+// is gone.
+Demonstrativo MontaDemonstrativo(const Database& db, const Mensagens& mensagens, std::int64_t idDebito,
+                                 TipoDemonstrativo tipo);
+
 std::vector<Demonstrativo> DemonstrativosDoDebito(const Database& db, const Mensagens& mensagens, const Row& debito);
 
 }  // namespace korv
