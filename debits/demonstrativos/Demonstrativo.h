@@ -13,6 +13,7 @@ namespace korv {
 struct LinhaDemonstrativo {
   std::string rotulo;
   std::string valor;
+  std::string secao = {};  // a heading the screen shows above this line
 };
 
 struct Demonstrativo {

@@ -46,7 +46,7 @@ Demonstrativo Monta(const Database& db, const Mensagens& mensagens, const Row& d
       {"Suspensão", Mostrado(suspensao)},
       {"Créditos Vinculados ao Débito", Mostrado(creditosDebito)},
       {"Saldo a Pagar do Débito em Quotas", Mostrado(saldoEmQuotas)},
-      {Marcado("Pagamento", zeradosQuotas.pagamento), Mostrado(Limitado(pagamentosQuotas))},
+      {Marcado("Pagamento", zeradosQuotas.pagamento), Mostrado(Limitado(pagamentosQuotas)), "Quotas"},
       {Marcado("Compensações", zeradosQuotas.compensacaoComDarf), Mostrado(Limitado(compensacoesQuotas))},
       {"Créditos Vinculados às Quotas", Mostrado(Limitado(creditosQuotas))},
       {"Saldo do Débito", Mostrado(saldoDebito)},

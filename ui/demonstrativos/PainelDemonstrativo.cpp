@@ -23,10 +23,15 @@ PainelDemonstrativo::PainelDemonstrativo(const Demonstrativo& demonstrativo, QWi
   auto* grade = new QGridLayout;
   grade->setHorizontalSpacing(12);
   const int largura = fontMetrics().horizontalAdvance(QStringLiteral("999.999.999.999,99")) + 16;
-  for (std::size_t i = 0; i < demonstrativo.linhas.size(); ++i) {
-    const int linha = static_cast<int>(i);
+  int linha = 0;
+  for (std::size_t i = 0; i < demonstrativo.linhas.size(); ++i, ++linha) {
+    if (!demonstrativo.linhas[i].secao.empty()) {
+      auto* secao = new QLabel(Q(demonstrativo.linhas[i].secao), this);
+      secao->setFont(negrito);
+      grade->addWidget(secao, linha++, 0, 1, 2);
+    }
     auto* rotulo = new QLabel(this);
-    rotulo->setObjectName(QStringLiteral("Rotulo%1").arg(linha));
+    rotulo->setObjectName(QStringLiteral("Rotulo%1").arg(i));
     grade->addWidget(rotulo, linha, 0);
     rotulos_.push_back(rotulo);
     if (campo && demonstrativo.linhas[i].rotulo == rotuloCampo) {
@@ -36,7 +41,7 @@ PainelDemonstrativo::PainelDemonstrativo(const Demonstrativo& demonstrativo, QWi
       continue;
     }
     auto* valor = new QLabel(this);
-    valor->setObjectName(QStringLiteral("Valor%1").arg(linha));
+    valor->setObjectName(QStringLiteral("Valor%1").arg(i));
     valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valor->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     valor->setMinimumWidth(largura);
