@@ -14,6 +14,8 @@
 #include "ui/debitos/TelaValorDebito.h"
 #include "ui/quotas/TelaListaQuotas.h"
 #include "ui/resumo/TelaResumo.h"
+#include "ui/demonstrativos/TelaDemonstrativo.h"
+#include "ui/demonstrativos/TelaDemonstrativoQuotas.h"
 
 namespace korv {
 
@@ -61,6 +63,15 @@ void RegistraTelas(MDIKorv& janela) {
   });
   janela.registraTela(Tela::ResumoTrimestreAnterior, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
     return new TelaResumo(p.db, p.mensagens, p.estado, kResumoTrimestreAnterior, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoSaldo, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativo(p.db, p.mensagens, p.estado, TipoDemonstrativo::SaldoAPagar, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoSaldoDebito, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativo(p.db, p.mensagens, p.estado, TipoDemonstrativo::SaldoDebito, pai);
+  });
+  janela.registraTela(Tela::DemonstrativoQuotas, [](Programa& p, const No&, QWidget* pai) -> TelaDados* {
+    return new TelaDemonstrativoQuotas(p.db, p.mensagens, p.estado, pai);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CodigosSaida.h"
+#include "cli/Demonstrativo.h"
 #include "cli/Exclui.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
@@ -161,6 +162,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   auto* opcaoIdResumo = resumo->add_option("ID", idResumo, "id da declaração")->type_name("ID");
   resumo->add_flag("--trimestre", trimestre, "resumo dos débitos do trimestre anterior (IRPJ e CSLL)");
   opcaoPasta(resumo);
+  std::string idDemonstrativo;
+  auto* demonstrativo =
+      Verbo(app, "demonstrativo", "imprime os demonstrativos de saldo dos débitos de uma declaração");
+  auto* opcaoIdDemonstrativo = demonstrativo->add_option("ID", idDemonstrativo, "id da declaração")->type_name("ID");
+  opcaoPasta(demonstrativo);
 
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
@@ -168,7 +174,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -187,9 +193,10 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (!verbo) {
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
-                                   ". Verbos: valida, lista, nova, exclui, resumo.",
+                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo.",
                                kSaidaArgumentoSobrando});
-    return recusa(nullptr, {"informe o verbo: valida, lista, nova, exclui ou resumo.", kSaidaArgumentoFaltando});
+    return recusa(nullptr,
+                  {"informe o verbo: valida, lista, nova, exclui, resumo ou demonstrativo.", kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
@@ -202,6 +209,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     const auto id = LeId(*opcaoIdResumo, idResumo);
     if (const auto* erro = std::get_if<ErroArgumento>(&id)) return recusa(resumo, *erro);
     return Executa([&] { return Resumo(pasta, std::get<std::int64_t>(id), trimestre, saida, erros); }, pasta, erros);
+  }
+  if (verbo == demonstrativo) {
+    const auto id = LeId(*opcaoIdDemonstrativo, idDemonstrativo);
+    if (const auto* erro = std::get_if<ErroArgumento>(&id)) return recusa(demonstrativo, *erro);
+    return Executa([&] { return Demonstrativos(pasta, std::get<std::int64_t>(id), saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);

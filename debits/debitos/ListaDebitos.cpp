@@ -69,7 +69,8 @@ void ListaDebitos::carregaLinhas() {
                                                                          r.text("Nu_CNPJ_Incorporacao"), declaracao.cnpj)
                                                   : std::string{};
     linhas_.push_back({r.integer("Id_Debito"), identificacao,
-                       ApplyMask(r.trimmed("Co_Receita"), kMaskRevenueCode), r.trimmed("No_Pa"), ValoresDe(r)});
+                       ApplyMask(r.trimmed("Co_Receita"), kMaskRevenueCode), r.trimmed("No_Pa"),
+                       ValoresDe(r, trimestreAnterior())});
   }
   if (atual_ && *atual_ >= rows_.size()) atual_.reset();
 }

@@ -4,11 +4,10 @@
 
 namespace korv {
 
-ValoresDebito ValoresDe(const Row& debito) {
-  const bool trimestreAnterior = debito.trimmed("In_Tipo") == "2";
+ValoresDebito ValoresDe(const Row& debito, bool semParcelamentoEDeducao) {
   MoneyTotal creditos;
   for (const auto tipo : TodosTiposCredito()) {
-    if (trimestreAnterior && (tipo == TipoCredito::Parcelamento || tipo == TipoCredito::DeducaoDarf)) continue;
+    if (semParcelamentoEDeducao && (tipo == TipoCredito::Parcelamento || tipo == TipoCredito::DeducaoDarf)) continue;
     creditos.add(debito.money(Descricao(tipo).totalDebito));
   }
   ValoresDebito v;
