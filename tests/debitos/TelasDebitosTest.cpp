@@ -20,6 +20,7 @@
 #include "ui/comum/Formulario.h"
 #include "ui/debitos/TelaListaDebitos.h"
 #include "ui/debitos/TelaValorDebito.h"
+#include "ui/quotas/TelaListaQuotas.h"
 
 namespace korv {
 namespace {
@@ -233,6 +234,57 @@ TEST_F(TelasDebitos, EscInAnOpenDropDownClosesOnlyTheList) {
   QTest::keyClick(receita, Qt::Key_Escape);
   Processa();
   EXPECT_FALSE(tela.editing());
+}
+
+// A previous-quarter debit from the keyboard, then its quotas: the period is
+// fixed, the quota number is chosen, and the tree is told each time.
+TEST_F(TelasDebitos, APreviousQuarterDebitAndItsQuotasFromTheKeyboard) {
+  amb.criaDeclaracao("201406");
+  {
+    TelaListaDebitos tela(amb.db(), amb.mensagens, amb.estado, "01", "2");
+    QSignalSpy navegacao(&tela, &TelaDados::navegacaoMudou);
+    MostraAtiva(tela);
+    Processa();
+    teste::AtalhoAlt(Qt::Key_I);
+    auto* receita = Filho<QComboBox>(tela, "Receita");
+    ASSERT_EQ(QApplication::focusWidget(), receita);
+    QTest::keyClicks(receita, "0220-01");
+    EXPECT_EQ(Filho<QComboBox>(tela, "Ano")->currentText(), "2014");
+    EXPECT_EQ(Filho<QComboBox>(tela, "Mes")->currentText(), QString::fromUtf8("1º Trimestre"));
+    EXPECT_FALSE(Filho<QComboBox>(tela, "Mes")->isEnabled());
+    QTest::keyClick(receita, Qt::Key_Return);
+    Processa();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Processa();
+    EXPECT_TRUE(ui.caixas.empty());
+    auto* grade = Filho<QTableWidget>(tela, "Debitos");
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->item(0, 1)->text(), QString::fromUtf8("2014/ 1º Trimestre"));
+    EXPECT_GE(navegacao.count(), 1);
+    EXPECT_EQ(tela.helpContext(), topico::kPastaTrimestreAnterior);
+  }
+  TelaListaQuotas quotas(amb.db(), amb.mensagens, amb.estado);
+  QSignalSpy navegacao(&quotas, &TelaDados::navegacaoMudou);
+  MostraAtiva(quotas);
+  Processa();
+  EXPECT_EQ(Filho<QLabel>(quotas, "Periodo")->text(), QString::fromUtf8("2014 - 1º Trimestre"));
+  ASSERT_EQ(QApplication::focusWidget(), Filho<QPushButton>(quotas, "Incluir"));
+  teste::AtalhoAlt(Qt::Key_I);
+  Processa();
+  auto* numero = Filho<QComboBox>(quotas, "Numero");
+  ASSERT_EQ(QApplication::focusWidget(), numero);
+  QTest::keyClicks(numero, "2");
+  QTest::keyClick(numero, Qt::Key_Return);
+  Processa();
+  Filho<QPushButton>(quotas, "Ok")->click();
+  Processa();
+  EXPECT_TRUE(ui.caixas.empty());
+  auto* grade = Filho<QTableWidget>(quotas, "Quotas");
+  ASSERT_EQ(grade->rowCount(), 1);
+  EXPECT_EQ(grade->item(0, 0)->text(), QString::fromUtf8("2ª Quota"));
+  EXPECT_EQ(grade->item(0, 1)->text(), "0,00");
+  EXPECT_EQ(amb.estado.correntes.quota.numero, "2");
+  EXPECT_GE(navegacao.count(), 1);
 }
 
 }  // namespace

@@ -229,6 +229,32 @@ TEST_F(DebitosNaNavegacao, ChoosingANodeOfAnotherGroupLoadsItsFirstDebit) {
   EXPECT_EQ(correntes.debito.tipo, "2");
 }
 
+// Entering a previous-quarter group makes its first debit's lowest quota
+// current; a quota's credit nodes open nothing while the debit has none.
+TEST_F(DebitosNaNavegacao, QuotaNodesFollowTheCurrentDebitsQuotas) {
+  ContadoresDebito contadores;
+  contadores.trimestreAnteriorIrpj = 1;
+  const auto pastas = MontaPastas(db(), correntes.declaracao, contadores);
+  const auto& irpj = pastas[2].nos[0];
+  const auto* corrente = Procura(irpj.filhos, "Débito Corrente");
+  ASSERT_NE(corrente, nullptr);
+  const auto* quota = Procura(Procura(corrente->filhos, "Quotas")->filhos, "Quota Corrente");
+  const auto& pagamento = *Procura(quota->filhos, "Pagamento da Quota");
+
+  auto escolha = EscolheNo(db(), correntes, TipoPasta::TrimestreAnterior, pagamento);
+  EXPECT_EQ(correntes.debito.noPa, "E");
+  EXPECT_TRUE(escolha.semQuota);
+  EXPECT_EQ(RotuloQuotaCorrente(correntes.quota), "");
+
+  db().execute("INSERT INTO QUOTA (Id_Debito, Nu_Quota) VALUES (?, 3), (?, 2)",
+               {correntes.debito.id, correntes.debito.id});
+  correntes.debito.grupo.clear();
+  escolha = EscolheNo(db(), correntes, TipoPasta::TrimestreAnterior, pagamento);
+  EXPECT_FALSE(escolha.semQuota);
+  EXPECT_EQ(correntes.quota.idDebito, correntes.debito.id);
+  EXPECT_EQ(RotuloQuotaCorrente(correntes.quota), "2ª Quota");
+}
+
 TEST_F(DebitosNaNavegacao, TheSimplesNoticeOnAPreviousQuarterGroupDeletesThatQuartersDebits) {
   correntes.declaracao.optanteSimples = true;
   const auto pastas = MontaPastas(db(), correntes.declaracao, semDebitos);
