@@ -2,8 +2,12 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace korv {
 
@@ -31,6 +35,45 @@ QString Digitos(const QLineEdit* campo) {
   for (const QChar c : campo->text())
     if (c.isDigit()) out.append(c);
   return out;
+}
+
+QLabel* TituloTela(const QString& texto, QWidget* parent) {
+  auto* titulo = new QLabel(texto, parent);
+  titulo->setObjectName("Titulo");
+  QFont negrito = titulo->font();
+  negrito.setBold(true);
+  titulo->setFont(negrito);
+  return titulo;
+}
+
+QTableWidget* GradeLista(const std::vector<std::string>& titulos, const char* nome, QWidget* parent) {
+  auto* grade = new QTableWidget(0, static_cast<int>(titulos.size()), parent);
+  grade->setObjectName(nome);
+  QStringList rotulos;
+  for (const auto& t : titulos) rotulos << QString::fromStdString(t);
+  grade->setHorizontalHeaderLabels(rotulos);
+  grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grade->setSelectionMode(QAbstractItemView::SingleSelection);
+  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade->verticalHeader()->hide();
+  grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grade->horizontalHeader()->setStretchLastSection(true);
+  return grade;
+}
+
+BotoesLista NovosBotoesLista(QWidget* parent) {
+  BotoesLista b{new QPushButton(QString::fromUtf8("&Incluir"), parent),
+                new QPushButton(QString::fromUtf8("&Excluir"), parent),
+                new QPushButton(QString::fromUtf8("&OK"), parent),
+                new QPushButton(QString::fromUtf8("&Cancelar"), parent), new QHBoxLayout};
+  b.linha->addStretch(1);
+  for (const auto& [botao, nome] : {std::pair{b.incluir, "Incluir"}, std::pair{b.excluir, "Excluir"},
+                                   std::pair{b.ok, "Ok"}, std::pair{b.cancelar, "Cancelar"}}) {
+    botao->setObjectName(nome);
+    botao->setAutoDefault(false);
+    b.linha->addWidget(botao);
+  }
+  return b;
 }
 
 QDialogButtonBox* BotoesPadrao(QWidget* parent, bool ajuda) {

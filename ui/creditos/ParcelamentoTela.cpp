@@ -25,11 +25,7 @@ ParcelamentoTela::ParcelamentoTela(Database& db, Mensagens& mensagens, EstadoPro
       contexto_(contexto) {
   setWindowTitle(Q(logica_->titulo()));
   auto* coluna = new QVBoxLayout(conteudo());
-  titulo_ = new QLabel(Q(logica_->titulo()));
-  titulo_->setObjectName("Titulo");
-  QFont fonte = titulo_->font();
-  fonte.setBold(true);
-  titulo_->setFont(fonte);
+  titulo_ = TituloTela(Q(logica_->titulo()), nullptr);
   coluna->addWidget(titulo_);
 
   auto* form = NovoFormulario();

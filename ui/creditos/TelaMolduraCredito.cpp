@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "ui/comum/Formulario.h"
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/creditos/PainelCredito.h"
@@ -46,11 +47,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   EnterMovesFocus::Install(this);
   setWindowTitle(Q(moldura_->titulo()));
 
-  titulo_ = new QLabel(Q(moldura_->titulo()), this);
-  titulo_->setObjectName("Titulo");
-  QFont negrito = titulo_->font();
-  negrito.setBold(true);
-  titulo_->setFont(negrito);
+  titulo_ = TituloTela(Q(moldura_->titulo()), this);
 
   lista_ = new QTableWidget(this);
   lista_->setObjectName("Lista");
@@ -91,7 +88,7 @@ TelaMolduraCredito::TelaMolduraCredito(std::unique_ptr<MolduraCredito> moldura, 
   total_ = new QLabel(this);
   total_->setObjectName("Total");
   total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  total_->setFont(negrito);
+  total_->setFont(titulo_->font());
 
   auto* botoes = new QHBoxLayout;
   for (auto* b : {incluir_, alterar_, excluir_}) botoes->addWidget(b);

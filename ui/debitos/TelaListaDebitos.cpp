@@ -80,28 +80,13 @@ void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
   const auto& grupo = logica_->grupo();
   auto* layout = new QVBoxLayout(this);
 
-  auto* titulo = new QLabel(Q(grupo.titulo), this);
-  titulo->setObjectName("Titulo");
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  auto* titulo = TituloTela(Q(grupo.titulo), this);
   auto* nomeGrupo = new QLabel(nomeDoGrupo, this);
   nomeGrupo->setObjectName("Grupo");
   layout->addWidget(titulo);
   layout->addWidget(nomeGrupo);
 
-  const auto cabecalhos = logica_->cabecalhos();
-  grade_ = new QTableWidget(0, static_cast<int>(cabecalhos.size()), this);
-  grade_->setObjectName("Debitos");
-  QStringList rotulos;
-  for (const auto& c : cabecalhos) rotulos << Q(c);
-  grade_->setHorizontalHeaderLabels(rotulos);
-  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade_->verticalHeader()->hide();
-  grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  grade_->horizontalHeader()->setStretchLastSection(true);
+  grade_ = GradeLista(logica_->cabecalhos(), "Debitos", this);
   connect(grade_, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (!espelhando_ && linha >= 0) evento([&] { logica_->seleciona(static_cast<std::size_t>(linha)); });
   });
@@ -171,46 +156,35 @@ void TelaListaDebitos::monta(const QString& nomeDoGrupo) {
   form->addRow(QString::fromUtf8("Período de Apuração:"), periodo);
   layout->addWidget(painel);
 
-  incluir_ = new QPushButton(QString::fromUtf8("&Incluir"), this);
-  excluir_ = new QPushButton(QString::fromUtf8("&Excluir"), this);
-  ok_ = new QPushButton(QString::fromUtf8("&OK"), this);
-  cancelar_ = new QPushButton(QString::fromUtf8("&Cancelar"), this);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch(1);
-  for (const auto& [botao, nome] : {std::pair{incluir_, "Incluir"}, std::pair{excluir_, "Excluir"},
-                                   std::pair{ok_, "Ok"}, std::pair{cancelar_, "Cancelar"}}) {
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    botoes->addWidget(botao);
-  }
-  layout->addLayout(botoes);
-  connect(incluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->inclui(); }); });
-  connect(excluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->exclui(); }); });
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  botoes_ = NovosBotoesLista(this);
+  layout->addLayout(botoes_.linha);
+  connect(botoes_.incluir, &QPushButton::clicked, this, [this] { evento([this] { logica_->inclui(); }); });
+  connect(botoes_.excluir, &QPushButton::clicked, this, [this] { evento([this] { logica_->exclui(); }); });
+  connect(botoes_.ok, &QPushButton::clicked, this, [this] {
     evento([this] {
       if (logica_->saiIdentificacao()) logica_->confirma();
     });
   });
-  connect(cancelar_, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
+  connect(botoes_.cancelar, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
   InstallEscape(this, [this] {
-    if (logica_->incluindo()) cancelar_->click();
+    if (logica_->incluindo()) botoes_.cancelar->click();
   });
 
   QList<QWidget*> ordem;
   if (identificacao_ && identificacaoPrimeiro) ordem << identificacao_;
   ordem << receita_;
   if (identificacao_ && !identificacaoPrimeiro) ordem << identificacao_;
-  ordem << ano_ << mes_ << dia_ << ok_ << cancelar_ << grade_ << incluir_ << excluir_;
+  ordem << ano_ << mes_ << dia_ << botoes_.ok << botoes_.cancelar << grade_ << botoes_.incluir << botoes_.excluir;
   for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 QWidget* TelaListaDebitos::widget(Campo campo) const {
   switch (campo) {
     case Campo::Lista: return grade_;
-    case Campo::Incluir: return incluir_;
-    case Campo::Excluir: return excluir_;
-    case Campo::Ok: return ok_;
-    case Campo::Cancelar: return cancelar_;
+    case Campo::Incluir: return botoes_.incluir;
+    case Campo::Excluir: return botoes_.excluir;
+    case Campo::Ok: return botoes_.ok;
+    case Campo::Cancelar: return botoes_.cancelar;
     case Campo::Identificacao: return identificacao_;
     case Campo::Receita: return receita_;
     case Campo::Ano: return ano_;

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "debits/debitos/ListaDebitos.h"
+#include "ui/comum/Formulario.h"
 #include "ui/comum/TelaDados.h"
 #include "ui/comum/TopicosAjuda.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableWidget;
 
 namespace korv {
@@ -69,10 +69,7 @@ class TelaListaDebitos : public TelaDados {
   QComboBox* ano_ = nullptr;
   QComboBox* mes_ = nullptr;
   QComboBox* dia_ = nullptr;
-  QPushButton* incluir_ = nullptr;
-  QPushButton* excluir_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancelar_ = nullptr;
+  BotoesLista botoes_{};
 };
 
 }  // namespace korv

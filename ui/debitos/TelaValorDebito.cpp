@@ -26,11 +26,7 @@ TelaValorDebito::TelaValorDebito(Database& db, Mensagens& mensagens, EstadoProgr
   setWindowTitle(Q(logica_->titulo()));
   auto* layout = new QVBoxLayout(this);
 
-  auto* titulo = new QLabel(Q(logica_->titulo()), this);
-  titulo->setObjectName("Titulo");
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  auto* titulo = TituloTela(Q(logica_->titulo()), this);
   layout->addWidget(titulo);
 
   auto* orientacao = new QLabel(Q(logica_->orientacao()), this);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/comum/Formulario.h"
 #include "ui/comum/QtText.h"
 
 namespace korv {
@@ -13,11 +14,7 @@ PainelDemonstrativo::PainelDemonstrativo(const Demonstrativo& demonstrativo, QWi
     : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  titulo_ = new QLabel(this);
-  titulo_->setObjectName("Titulo");
-  QFont negrito = titulo_->font();
-  negrito.setBold(true);
-  titulo_->setFont(negrito);
+  titulo_ = TituloTela({}, this);
   layout->addWidget(titulo_);
 
   auto* grade = new QGridLayout;
@@ -27,7 +24,7 @@ PainelDemonstrativo::PainelDemonstrativo(const Demonstrativo& demonstrativo, QWi
   for (std::size_t i = 0; i < demonstrativo.linhas.size(); ++i, ++linha) {
     if (!demonstrativo.linhas[i].secao.empty()) {
       auto* secao = new QLabel(Q(demonstrativo.linhas[i].secao), this);
-      secao->setFont(negrito);
+      secao->setFont(titulo_->font());
       grade->addWidget(secao, linha++, 0, 1, 2);
     }
     auto* rotulo = new QLabel(this);

@@ -19,24 +19,12 @@
 
 namespace korv {
 
-namespace {
-
-QLabel* Negrito(const QString& texto, QWidget* pai) {
-  auto* rotulo = new QLabel(texto, pai);
-  QFont fonte = rotulo->font();
-  fonte.setBold(true);
-  rotulo->setFont(fonte);
-  return rotulo;
-}
-
-}  // namespace
-
 TelaListaQuotas::TelaListaQuotas(Database& db, Mensagens& mensagens, EstadoPrograma& estado, QWidget* parent)
     : TelaDados(parent), logica_(std::make_unique<ListaQuotas>(db, mensagens, estado)), ui_(mensagens.ui()) {
   EnterMovesFocus::Install(this);
   setWindowTitle(QString::fromUtf8("Informações de Quotas"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Negrito(QString::fromUtf8("Informações de Quotas"), this));
+  layout->addWidget(TituloTela(QString::fromUtf8("Informações de Quotas"), this));
 
   auto* cabecalho = NovoFormulario();
   auto* receita = new QLabel(Q(logica_->receita()), this);
@@ -47,18 +35,7 @@ TelaListaQuotas::TelaListaQuotas(Database& db, Mensagens& mensagens, EstadoProgr
   cabecalho->addRow(QString::fromUtf8("Período de Apuração:"), periodo);
   layout->addLayout(cabecalho);
 
-  const auto& titulos = ListaQuotas::cabecalhos();
-  grade_ = new QTableWidget(0, static_cast<int>(titulos.size()), this);
-  grade_->setObjectName("Quotas");
-  QStringList rotulos;
-  for (const auto& t : titulos) rotulos << Q(t);
-  grade_->setHorizontalHeaderLabels(rotulos);
-  grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade_->verticalHeader()->hide();
-  grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  grade_->horizontalHeader()->setStretchLastSection(true);
+  grade_ = GradeLista(ListaQuotas::cabecalhos(), "Quotas", this);
   connect(grade_, &QTableWidget::currentCellChanged, this, [this](int linha) {
     if (!espelhando_ && linha >= 0) evento([&] { logica_->seleciona(static_cast<std::size_t>(linha)); });
   });
@@ -77,27 +54,16 @@ TelaListaQuotas::TelaListaQuotas(Database& db, Mensagens& mensagens, EstadoProgr
   form->addRow(QString::fromUtf8("No. da Quota:"), numero_);
   layout->addWidget(painel);
 
-  incluir_ = new QPushButton(QString::fromUtf8("&Incluir"), this);
-  excluir_ = new QPushButton(QString::fromUtf8("&Excluir"), this);
-  ok_ = new QPushButton(QString::fromUtf8("&OK"), this);
-  cancelar_ = new QPushButton(QString::fromUtf8("&Cancelar"), this);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch(1);
-  for (const auto& [botao, nome] : {std::pair{incluir_, "Incluir"}, std::pair{excluir_, "Excluir"},
-                                   std::pair{ok_, "Ok"}, std::pair{cancelar_, "Cancelar"}}) {
-    botao->setObjectName(nome);
-    botao->setAutoDefault(false);
-    botoes->addWidget(botao);
-  }
-  layout->addLayout(botoes);
-  connect(incluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->inclui(); }); });
-  connect(excluir_, &QPushButton::clicked, this, [this] { evento([this] { logica_->exclui(); }); });
-  connect(ok_, &QPushButton::clicked, this, [this] { evento([this] { logica_->confirma(); }); });
-  connect(cancelar_, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
+  botoes_ = NovosBotoesLista(this);
+  layout->addLayout(botoes_.linha);
+  connect(botoes_.incluir, &QPushButton::clicked, this, [this] { evento([this] { logica_->inclui(); }); });
+  connect(botoes_.excluir, &QPushButton::clicked, this, [this] { evento([this] { logica_->exclui(); }); });
+  connect(botoes_.ok, &QPushButton::clicked, this, [this] { evento([this] { logica_->confirma(); }); });
+  connect(botoes_.cancelar, &QPushButton::clicked, this, [this] { evento([this] { logica_->cancela(); }); });
   InstallEscape(this, [this] {
-    if (logica_->incluindo()) cancelar_->click();
+    if (logica_->incluindo()) botoes_.cancelar->click();
   });
-  QList<QWidget*> ordem{numero_, ok_, cancelar_, grade_, incluir_, excluir_};
+  QList<QWidget*> ordem{numero_, botoes_.ok, botoes_.cancelar, grade_, botoes_.incluir, botoes_.excluir};
   for (int i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
   espelha();
 }
@@ -107,10 +73,10 @@ TelaListaQuotas::~TelaListaQuotas() = default;
 QWidget* TelaListaQuotas::widget(Campo campo) const {
   switch (campo) {
     case Campo::Lista: return grade_;
-    case Campo::Incluir: return incluir_;
-    case Campo::Excluir: return excluir_;
-    case Campo::Ok: return ok_;
-    case Campo::Cancelar: return cancelar_;
+    case Campo::Incluir: return botoes_.incluir;
+    case Campo::Excluir: return botoes_.excluir;
+    case Campo::Ok: return botoes_.ok;
+    case Campo::Cancelar: return botoes_.cancelar;
     case Campo::Numero: return numero_;
   }
   return nullptr;

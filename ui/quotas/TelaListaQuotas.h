@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "debits/quotas/ListaQuotas.h"
+#include "ui/comum/Formulario.h"
 #include "ui/comum/TelaDados.h"
 #include "ui/comum/TopicosAjuda.h"
 
 class QComboBox;
-class QPushButton;
 class QTableWidget;
 
 namespace korv {
@@ -44,10 +44,7 @@ class TelaListaQuotas : public TelaDados {
   bool incluindoAntes_ = false;
   QTableWidget* grade_ = nullptr;
   QComboBox* numero_ = nullptr;
-  QPushButton* incluir_ = nullptr;
-  QPushButton* excluir_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancelar_ = nullptr;
+  BotoesLista botoes_{};
 };
 
 }  // namespace korv

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/comum/Formulario.h"
 #include "ui/comum/QtText.h"
 #include "ui/comum/UserEvent.h"
 
@@ -31,24 +32,15 @@ TelaResumo::TelaResumo(Database& db, Mensagens& mensagens, const EstadoPrograma&
   setWindowTitle(Q(logica_->titulo()));
   auto* layout = new QVBoxLayout(this);
 
-  auto* titulo = new QLabel(Q(logica_->titulo()), this);
-  titulo->setObjectName("Titulo");
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  auto* titulo = TituloTela(Q(logica_->titulo()), this);
   layout->addWidget(titulo);
 
-  QStringList rotulos{QString::fromUtf8("Tributo")};
-  for (const auto& c : logica_->colunas()) rotulos << Q(c);
-  rotulos << QString();
-  grade_ = new QTableWidget(0, static_cast<int>(rotulos.size()), this);
-  grade_->setObjectName("Resumo");
-  grade_->setHorizontalHeaderLabels(rotulos);
-  grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  std::vector<std::string> titulos{"Tributo"};
+  for (const auto& c : logica_->colunas()) titulos.push_back(c);
+  titulos.emplace_back();
+  grade_ = GradeLista(titulos, "Resumo", this);
   grade_->setSelectionMode(QAbstractItemView::NoSelection);
   grade_->setFocusPolicy(Qt::NoFocus);
-  grade_->verticalHeader()->hide();
-  grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grade_->horizontalHeader()->setStretchLastSection(false);
   layout->addWidget(grade_, 1);
 

@@ -69,17 +69,8 @@ void DialogoTabelaCodigos::Monta() {
   negrito.setBold(true);
   titulo_->setFont(negrito);
 
-  tabela_ = new QTableWidget(0, 5, this);
-  tabela_->setObjectName("tabela");
-  tabela_->setHorizontalHeaderLabels({QString::fromUtf8("Código da Receita"), QString::fromUtf8("Variação"),
-                                      QString::fromUtf8("Débito de SCP/INC"), QString::fromUtf8("Periodicidade"),
-                                      QString::fromUtf8("Denominação")});
-  tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tabela_->setSelectionMode(QAbstractItemView::SingleSelection);
-  tabela_->verticalHeader()->hide();
-  tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  tabela_->horizontalHeader()->setStretchLastSection(true);
+  tabela_ = GradeLista({"Código da Receita", "Variação", "Débito de SCP/INC", "Periodicidade", "Denominação"}, "tabela",
+                      this);
   tabela_->setMinimumSize(720, 260);
 
   auto* codigos = new QVBoxLayout;
