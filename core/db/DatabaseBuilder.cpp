@@ -91,10 +91,16 @@ bool IsReferenceTable(const std::string& t) {
   return t == "TRIBUTO" || t == "TRIBUTO_GRUPO" || t == "HEADER" || t.rfind("CB_", 0) == 0 || t.rfind("DIC_", 0) == 0;
 }
 
+// Reference tables are written in name order, which is not the order of
+// their relations (DIC_FICHAS before DIC_PASTAS): their foreign keys are
+// checked when the transaction commits.
+void DeferForeignKeys(Database& db) { db.execute("PRAGMA defer_foreign_keys = ON"); }
+
 }  // namespace
 
 void LoadRows(Database& db, const fs::path& rowsDir) {
   Transaction tx(db);
+  DeferForeignKeys(db);
   std::vector<fs::path> entries(fs::directory_iterator(rowsDir), fs::directory_iterator{});
   std::sort(entries.begin(), entries.end());
   for (const auto& entry : entries) {
@@ -145,6 +151,7 @@ InstallResult InstallDatabase(const fs::path& templateDb, const fs::path& target
   db.execute("ATTACH DATABASE ? AS modelo", {templateDb.string()});
   {
     Transaction tx(db);
+    DeferForeignKeys(db);
     for (const auto& r : model.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
       const auto table = r.text("name");
       if (!IsReferenceTable(table) || !db.hasTable(table)) continue;
@@ -154,7 +161,9 @@ InstallResult InstallDatabase(const fs::path& templateDb, const fs::path& target
         db.execute("INSERT OR REPLACE INTO main.TRIBUTO SELECT * FROM modelo.TRIBUTO");
       } else {
         db.execute("DELETE FROM main." + quoted);
-        db.execute("INSERT INTO main." + quoted + " SELECT * FROM modelo." + quoted);
+        // Without the WHERE the engine copies the table wholesale and skips
+        // the deferred foreign-key count of a parent table's new rows.
+        db.execute("INSERT INTO main." + quoted + " SELECT * FROM modelo." + quoted + " WHERE 1");
       }
     }
     // Indexes that a later release added; the template's own definitions.

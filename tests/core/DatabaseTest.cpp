@@ -365,5 +365,19 @@ TEST_F(Instalacao, ADatabaseOfAnotherVersionIsLeftAlone) {
   EXPECT_FALSE(db.first("SELECT 1 FROM CB_UF"));
 }
 
+TEST_F(Instalacao, ReferenceRowsThatBreakARelationAreNotInstalled) {
+  InstallDatabase(modelo(), alvo());
+  {
+    Database m(modelo(), Database::Mode::ReadWrite);
+    m.execute("PRAGMA foreign_keys = OFF");
+    m.execute("INSERT INTO DIC_FICHAS (Nu_Ficha, Nu_Pasta) VALUES (99, 42)");
+    m.execute("DELETE FROM CB_UF");
+  }
+  EXPECT_THROW(InstallDatabase(modelo(), alvo()), ErroBanco);
+  Database db(alvo(), Database::Mode::ReadOnly);
+  EXPECT_FALSE(db.first("SELECT 1 FROM DIC_FICHAS WHERE Nu_Ficha = 99"));
+  EXPECT_TRUE(db.first("SELECT 1 FROM CB_UF"));
+}
+
 }  // namespace
 }  // namespace korv
