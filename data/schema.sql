@@ -481,7 +481,7 @@ CREATE TABLE ERRO (
   Nu_CNPJ_Incorporacao TEXT(14) DEFAULT '',
   Nu_CEI TEXT(12) DEFAULT '',
   NO_CREDITO MEMO DEFAULT '',
-  In_Tipo_Formato_Mensagem TEXT(1) DEFAULT '',
+  In_Tipo_Formato_Mensagem TEXT(2) DEFAULT '',
   Nu_Quota SMALLINT,
   Co_Sequencia TEXT(10) DEFAULT ''
 );
