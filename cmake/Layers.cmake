@@ -11,6 +11,7 @@ set(KORV_LAYERS
   "core/regras"
   "declarations"
   "debits"
+  "verification"
   "cli"
   "ui"
   "app"
