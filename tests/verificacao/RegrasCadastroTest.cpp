@@ -152,6 +152,7 @@ TEST_F(RegrasCadastroTest, DadosDeclaracao) {
         {{"In_mofg", "202404"}, {"Da_Periodo_Inicial", "31"}, {"Da_Periodo_Final", "3004"}},
         {"000040"}},
        {"início em branco", {{"Da_Periodo_Inicial", ""}}, {"000040"}},
+       {"fim nulo", {{"Da_Periodo_Final", nullptr}}, {"000040"}},
        {"fim em 29 de fevereiro bissexto", {{"In_mofg", "202402"}, {"Da_Periodo_Final", "2902"}}, {}},
        {"fim em 29 de fevereiro comum", {{"In_mofg", "202302"}, {"Da_Periodo_Final", "2902"}}, {"000040"}},
        {"fim em outro mês e antes do início", {{"Da_Periodo_Final", "2802"}}, {"000840", "000850"}},
@@ -179,6 +180,7 @@ TEST_F(RegrasCadastroTest, DadosDeclaracao) {
        // Taxation form against qualification and year.
        {"forma 9 fora de 2025", {{"In_Forma_Tributacao", "9"}}, {"000907", "900196"}},
        {"forma 8 sem ser órgão público", {{"In_Forma_Tributacao", "8"}}, {"000907"}},
+       {"forma nula e marca com texto", {{"In_Forma_Tributacao", nullptr}, {"In_Optante_SN", "sim"}}, {"000907"}},
        {"órgão público com forma 8", {{"In_Qualificacao", "10"}, {"In_Forma_Tributacao", "8"}}, {}},
        {"órgão público com forma 2", {{"In_Qualificacao", "10"}}, {"000907"}},
        {"2025 sem forma 9 nem critério 0", {{"In_mofg", "202503"}}, {"900175", "900178"}},
