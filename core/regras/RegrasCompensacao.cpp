@@ -45,14 +45,14 @@ LinhaCompensacao LinhaCompensacao::Le(const Row& linha) {
   return {linha.trimmed("In_Tipo_processo"), linha.trimmed("Nu_Processo"), linha.money("Va_Compensado_Debito")};
 }
 
-std::string DescricaoCompensacao(const Database& db, const LinhaCompensacao& linha) {
+std::string DescricaoCompensacao(const ReferenciasRegras& refs, const LinhaCompensacao& linha) {
   const std::string tipo = Trim(linha.tipoProcesso);
-  const std::string nome = RetornaCampo(db, "CB_TIPO_PROCESSO", "In_Tipo = ?", {tipo}, "No_Tipo");
+  const std::string nome = refs.nomeTipoProcesso(tipo);
   return "Formalização - " + nome + "\r\nNúmero - " + NumeroFormatado(tipo, Trim(linha.numero)) +
          " Valor Compensado - " + linha.valor.format();
 }
 
-Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha, const DebitoCorrente& debito,
+Achados CriticaCompensacaoPIM(const ReferenciasRegras& refs, const LinhaCompensacao& linha, const DebitoCorrente& debito,
                               const DeclaracaoCorrente& declaracao) {
   const std::string tipo = Trim(linha.tipoProcesso);
   const std::string numero = Trim(linha.numero);
@@ -73,7 +73,7 @@ Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha,
 
   Achados achados;
   if (codigos.empty()) return achados;
-  const std::string descricao = DescricaoCompensacao(db, linha);
+  const std::string descricao = DescricaoCompensacao(refs, linha);
   for (auto& codigo : codigos) achados.push_back({std::move(codigo), {}, descricao});
   return achados;
 }

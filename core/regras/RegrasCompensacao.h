@@ -6,6 +6,7 @@
 
 #include "core/base/Money.h"
 #include "core/db/Database.h"
+#include "core/regras/ReferenciasRegras.h"
 #include "core/estado/RegistrosCorrentes.h"
 #include "core/regras/Achado.h"
 
@@ -20,9 +21,17 @@ struct LinhaCompensacao {
 };
 
 // "Formalização - <type name>" CR LF "Número - <number> Valor Compensado - <value>".
-std::string DescricaoCompensacao(const Database& db, const LinhaCompensacao& linha);
+std::string DescricaoCompensacao(const ReferenciasRegras& refs, const LinhaCompensacao& linha);
 
-Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha, const DebitoCorrente& debito,
+Achados CriticaCompensacaoPIM(const ReferenciasRegras& refs, const LinhaCompensacao& linha, const DebitoCorrente& debito,
                               const DeclaracaoCorrente& declaracao);
+
+inline std::string DescricaoCompensacao(const Database& db, const LinhaCompensacao& linha) {
+  return DescricaoCompensacao(ReferenciasBanco(db), linha);
+}
+inline Achados CriticaCompensacaoPIM(const Database& db, const LinhaCompensacao& linha, const DebitoCorrente& debito,
+                                     const DeclaracaoCorrente& declaracao) {
+  return CriticaCompensacaoPIM(ReferenciasBanco(db), linha, debito, declaracao);
+}
 
 }  // namespace korv

@@ -80,7 +80,7 @@ bool CodigoIndevido(const LinhaDarf& linha, std::string_view codigoDebito, std::
 
 }  // namespace
 
-Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const DebitoCorrente& debito,
+Achados CriticaPagamentoDarf(const ReferenciasRegras& refs, const LinhaDarf& linha, const DebitoCorrente& debito,
                              const DeclaracaoCorrente& declaracao, EscopoPagamento escopo) {
   Exame exame(linha);
   const std::string raizDeclarante = declaracao.cnpj.substr(0, 8);
@@ -120,7 +120,7 @@ Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const D
   if (linha.receita.empty()) {
     exame.registra("001560");
   } else {
-    if (!ExisteCodigoReceita(db, linha.receita, grupo) || linha.receita == "2160")
+    if (!refs.existeRaizNoGrupo(linha.receita, grupo) || linha.receita == "2160")
       exame.registra("001570", {raizDebito});
     if (grupo == "09" && linha.receita == "9438") exame.registra("001572");
     if (linha.receita != raizDebito) Pareamento(exame, linha, debito);

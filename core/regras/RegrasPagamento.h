@@ -3,6 +3,7 @@
 // verification records every finding, the entry screen's confirmation shows
 // the first.
 #include "core/db/Database.h"
+#include "core/regras/ReferenciasRegras.h"
 #include "core/estado/RegistrosCorrentes.h"
 #include "core/regras/Achado.h"
 #include "core/regras/RegrasDarf.h"
@@ -17,7 +18,12 @@ struct EscopoPagamento {
   bool entrada = false;
 };
 
-Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const DebitoCorrente& debito,
+Achados CriticaPagamentoDarf(const ReferenciasRegras& refs, const LinhaDarf& linha, const DebitoCorrente& debito,
                              const DeclaracaoCorrente& declaracao, EscopoPagamento escopo = {});
+
+inline Achados CriticaPagamentoDarf(const Database& db, const LinhaDarf& linha, const DebitoCorrente& debito,
+                                    const DeclaracaoCorrente& declaracao, EscopoPagamento escopo = {}) {
+  return CriticaPagamentoDarf(ReferenciasBanco(db), linha, debito, declaracao, escopo);
+}
 
 }  // namespace korv

@@ -38,12 +38,12 @@ std::string AnoPrimeiro(const std::string& ddmmaaaa) {
   return ddmmaaaa.substr(4, 4) + ddmmaaaa.substr(2, 2) + ddmmaaaa.substr(0, 2);
 }
 
-void Judicial(const Database& db, const LinhaSuspensao& s, std::vector<std::string>& codigos) {
+void Judicial(const ReferenciasRegras& refs, const LinhaSuspensao& s, std::vector<std::string>& codigos) {
   if (Trim(s.vara).empty()) codigos.push_back("001800");
   if (Trim(s.municipio).empty()) codigos.push_back("000650");
   const std::string uf = Trim(s.uf);
   if (uf.empty()) codigos.push_back("000660");
-  else if (!ValidaUF(db, uf)) codigos.push_back("001180");
+  else if (!refs.ufValida(uf)) codigos.push_back("001180");
   const std::string processo = Trim(s.processo);
   if (processo.empty()) {
     codigos.push_back("001920");
@@ -57,7 +57,7 @@ void Judicial(const Database& db, const LinhaSuspensao& s, std::vector<std::stri
   }
 }
 
-void Deposito(const Database& db, const LinhaSuspensao& s, const DebitoCorrente& debito,
+void Deposito(const ReferenciasRegras& refs, const LinhaSuspensao& s, const DebitoCorrente& debito,
               const DeclaracaoCorrente& declaracao, std::vector<std::string>& codigos) {
   const std::string deposito = Trim(s.deposito);
   if (deposito.empty()) codigos.push_back("001850");
@@ -81,7 +81,7 @@ void Deposito(const Database& db, const LinhaSuspensao& s, const DebitoCorrente&
   else if (periodoValido && AnoPrimeiro(vencimento) < AnoPrimeiro(periodo)) codigos.push_back("001675");
 
   if (!receita.empty()) {
-    if (!ExisteCodigoReceita(db, receita, Trim(debito.grupo))) codigos.push_back("001765");
+    if (!refs.existeRaizNoGrupo(receita, Trim(debito.grupo))) codigos.push_back("001765");
     if (!CodigoDepositoJudicial(debito.grupo, receita)) codigos.push_back("001770");
   }
   // A company's deposit is made under its own CNPJ root.
@@ -140,7 +140,7 @@ bool CodigoDepositoJudicial(std::string_view grupo, std::string_view codigo) {
   return false;
 }
 
-Achados CriticaSuspensao(const Database& db, const LinhaSuspensao& linha, const DebitoCorrente& debito,
+Achados CriticaSuspensao(const ReferenciasRegras& refs, const LinhaSuspensao& linha, const DebitoCorrente& debito,
                          const DeclaracaoCorrente& declaracao) {
   std::string motivo = Trim(linha.motivo);
   if (motivo.empty()) motivo = "00";
@@ -150,8 +150,8 @@ Achados CriticaSuspensao(const Database& db, const LinhaSuspensao& linha, const 
   if (motivo == "07") {
     if (MedidaDeTerceiroRecusada(debito)) codigos.push_back("001780");
   } else {
-    if (motivo != "00") Judicial(db, linha, codigos);
-    if (linha.comDeposito) Deposito(db, linha, debito, declaracao, codigos);
+    if (motivo != "00") Judicial(refs, linha, codigos);
+    if (linha.comDeposito) Deposito(refs, linha, debito, declaracao, codigos);
   }
   Achados achados;
   const std::string descricao = DescricaoSuspensao(linha);

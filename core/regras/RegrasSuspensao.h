@@ -5,6 +5,7 @@
 
 #include "core/base/Money.h"
 #include "core/db/Database.h"
+#include "core/regras/ReferenciasRegras.h"
 #include "core/regras/RegistroCredito.h"
 #include "core/estado/RegistrosCorrentes.h"
 #include "core/regras/Achado.h"
@@ -39,7 +40,12 @@ std::string DescricaoSuspensao(const LinhaSuspensao& linha);
 // Whether a deposit's revenue code is a judicial-deposit code of the group.
 bool CodigoDepositoJudicial(std::string_view grupo, std::string_view codigo4);
 
-Achados CriticaSuspensao(const Database& db, const LinhaSuspensao& linha, const DebitoCorrente& debito,
+Achados CriticaSuspensao(const ReferenciasRegras& refs, const LinhaSuspensao& linha, const DebitoCorrente& debito,
                          const DeclaracaoCorrente& declaracao);
+
+inline Achados CriticaSuspensao(const Database& db, const LinhaSuspensao& linha, const DebitoCorrente& debito,
+                                const DeclaracaoCorrente& declaracao) {
+  return CriticaSuspensao(ReferenciasBanco(db), linha, debito, declaracao);
+}
 
 }  // namespace korv
