@@ -43,4 +43,13 @@ int InterfaceLote::showMessage(const std::string& text, int style, const std::st
   return resposta;
 }
 
+std::string UmaLinha(std::string_view texto) {
+  std::string linha;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+    linha += texto[i] == '\n' || texto[i] == '\r' ? ' ' : texto[i];
+  }
+  return linha;
+}
+
 }  // namespace korv

@@ -3,6 +3,8 @@
 // and questions are answered from the verb's flags instead of waiting for a
 // user.
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 #include "core/mensagens/UserInterface.h"
 
@@ -25,5 +27,9 @@ class InterfaceLote : public UserInterface {
   int simNao_ = resposta::kNo;
   int simNaoCancela_ = resposta::kCancel;
 };
+
+// A message's line breaks (CR LF, CR or LF) as single spaces: one finding or
+// refusal per output line.
+std::string UmaLinha(std::string_view texto);
 
 }  // namespace korv

@@ -10,6 +10,7 @@
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
+#include "cli/Verifica.h"
 #include "cli/Valida.h"
 #include "core/base/Decimal.h"
 #include "core/estado/EstadoPrograma.h"
@@ -168,13 +169,18 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   auto* opcaoIdDemonstrativo = demonstrativo->add_option("ID", idDemonstrativo, "id da declaração")->type_name("ID");
   opcaoPasta(demonstrativo);
 
+  std::vector<std::string> idsVerifica;
+  auto* verifica = Verbo(app, "verifica", "verifica as pendências das declarações: uma linha por pendência");
+  verifica->add_option("ID", idsVerifica, "id da declaração")->type_name("ID");
+  opcaoPasta(verifica);
+
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
           << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -193,10 +199,10 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (!verbo) {
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
-                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo.",
+                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo ou demonstrativo.", kSaidaArgumentoFaltando});
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo ou verifica.", kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
@@ -214,6 +220,12 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     const auto id = LeId(*opcaoIdDemonstrativo, idDemonstrativo);
     if (const auto* erro = std::get_if<ErroArgumento>(&id)) return recusa(demonstrativo, *erro);
     return Executa([&] { return Demonstrativos(pasta, std::get<std::int64_t>(id), saida, erros); }, pasta, erros);
+  }
+  if (verbo == verifica) {
+    const auto ids = LeIds(idsVerifica);
+    if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(verifica, *erro);
+    return Executa([&] { return Verifica(pasta, std::get<std::vector<std::int64_t>>(ids), saida, erros); }, pasta,
+                   erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);

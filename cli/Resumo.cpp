@@ -14,16 +14,6 @@ namespace korv {
 
 namespace {
 
-// A message's line breaks as single spaces.
-std::string UmaLinha(std::string texto) {
-  std::string linha;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
-    linha += texto[i] == '\n' || texto[i] == '\r' ? ' ' : texto[i];
-  }
-  return linha;
-}
-
 void Imprime(std::ostream& saida, const std::string& grupo, const std::string& nome,
              const std::vector<std::string>& valores, const std::string& marca) {
   saida << grupo << '\t' << nome;

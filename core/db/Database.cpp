@@ -216,6 +216,33 @@ void Database::each(std::string_view sql, const Params& params, const std::funct
   if (code != SQLITE_DONE) Fail(handle(), code);
 }
 
+Database::Cursor::Cursor(const Database& db, std::string_view sql, const Params& params)
+    : db_(&db), lease_(new Lease(db.acquire(sql))) {
+  Bind(db.handle(), lease_->statement(), params);
+}
+
+Database::Cursor::~Cursor() = default;
+Database::Cursor::Cursor(Cursor&&) noexcept = default;
+Database::Cursor& Database::Cursor::operator=(Cursor&&) noexcept = default;
+
+const Row* Database::Cursor::next() {
+  if (done_) return nullptr;
+  sqlite3_stmt* st = lease_->statement();
+  const int code = sqlite3_step(st);
+  if (code != SQLITE_ROW) {
+    done_ = true;
+    if (code != SQLITE_DONE) Fail(db_->handle(), code);
+    return nullptr;
+  }
+  if (!row_) row_.emplace(lease_->names(), std::vector<Value>(lease_->names()->size()));
+  for (std::size_t i = 0; i < row_->values_.size(); ++i) ReadValue(st, static_cast<int>(i), row_->values_[i]);
+  return &*row_;
+}
+
+Database::Cursor Database::cursor(std::string_view sql, const Params& params) const {
+  return Cursor(*this, sql, params);
+}
+
 std::optional<Row> Database::first(std::string_view sql, const Params& params) const {
   auto rows = query(sql, params);
   if (rows.empty()) return std::nullopt;

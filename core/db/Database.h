@@ -104,6 +104,8 @@ struct ColumnInfo {
 };
 
 class Database {
+  class Lease;
+
  public:
   enum class Mode { ReadWrite, Create, ReadOnly };
 
@@ -119,6 +121,25 @@ class Database {
   // Hands each row to visit as it is stepped, in one Row refilled each time:
   // for reads of thousands of rows, which would otherwise all be kept.
   void each(std::string_view sql, const Params& params, const std::function<void(const Row&)>& visit) const;
+  // Rows stepped on demand while other statements run: for reads that walk
+  // several tables side by side in one order.
+  class Cursor {
+   public:
+    ~Cursor();
+    Cursor(Cursor&&) noexcept;
+    Cursor& operator=(Cursor&&) noexcept;
+    // The next row, refilled in place; null when none is left.
+    const Row* next();
+
+   private:
+    friend class Database;
+    Cursor(const Database& db, std::string_view sql, const Params& params);
+    const Database* db_;
+    std::unique_ptr<Lease> lease_;
+    std::optional<Row> row_;
+    bool done_ = false;
+  };
+  Cursor cursor(std::string_view sql, const Params& params = {}) const;
   // Runs one action statement; returns the number of rows it changed.
   int execute(std::string_view sql, const Params& params = {});
   // Runs a script of statements without parameters (the schema).
@@ -132,7 +153,6 @@ class Database {
 
  private:
   friend class Transaction;
-  class Lease;
   using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
   struct Kept {
     explicit Kept(StatementPtr s) : statement(std::move(s)) {}

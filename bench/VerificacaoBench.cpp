@@ -1,0 +1,157 @@
+// The verification of a large declaration: 2,000 debits over every group
+// (200 of them of the previous quarter, with quotas) and 10,000 payments,
+// against the floor: a plain read of the same rows, every column, with raw
+// SQLite, plus as many ERRO inserts as the verification writes, committed.
+// Arg 0: payments that pass their rules; arg 1: a finding on each payment.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "bench/BancoBench.h"
+#include "core/mensagens/Mensagens.h"
+#include "verification/VerificaPendencias.h"
+
+namespace korv::bench {
+namespace {
+
+constexpr int kDebitos = 2000;
+constexpr int kDebitosTrimestre = 200;
+constexpr int kPagamentosPorDebito = 5;
+constexpr const char* kCnpj = "11222333000181";
+
+class SemTela : public UserInterface {
+ public:
+  int showMessage(const std::string&, int, const std::string&) override { return resposta::kOk; }
+  void setNavigationEnabled(bool) override {}
+  void refreshNavigationCounts() override {}
+};
+
+class SemProgresso : public ProgressoVerificacao {
+ public:
+  void avanca(int) override {}
+  bool cancelado() override { return false; }
+};
+
+std::string Grupo(int i) { return std::string(i < 9 ? "0" : "") + std::to_string(i + 1); }
+
+// One code of each group, its root used by the payments.
+const char* Receita(int grupo) {
+  static const char* const kReceitas[] = {"236201", "056101", "103201", "326201", "248401", "810901", "217201",
+                                          "530001", "916101", "411201", "595201", "593201", "298501"};
+  return kReceitas[grupo];
+}
+
+std::int64_t Prepara(Database& db, bool comAchados) {
+  const auto id = InsereDeclaracoes(db, 1).front();
+  db.execute("UPDATE DECLARACAO SET Nu_CNPJ = ?, In_mofg = '202403' WHERE Id_Declaracao = ?", {kCnpj, id});
+  Transaction tx(db);
+  for (int i = 0; i < kDebitos; ++i) {
+    const bool trimestre = i < kDebitosTrimestre;
+    const int g = trimestre ? (i % 2 ? 4 : 0) : i % 13;
+    const Money valor = Money::FromCents(500000 + i);
+    db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita, In_Periodicidade, "
+               "In_Mes_Apuracao, In_Trimestre_Apuracao, In_Ano_Apuracao, No_Pa, Nu_CNPJ_Estabelecimento, "
+               "Nu_Qtd_Quotas, In_saldo_quotas, Va_Debito, Va_Pagamentos_DARF) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, '2024', ?, ?, ?, ?, ?, ?)",
+               {id, trimestre ? "2" : "1", Grupo(g), Receita(g), trimestre ? "T" : "M", trimestre ? "12" : "02",
+                trimestre ? "4" : "", trimestre ? "4º Trimestre/2023" : "Fevereiro/2024",
+                g == 2 || g == 8 ? "000181" : "", trimestre ? "2" : "", trimestre, valor,
+                Money::FromCents(100 * kPagamentosPorDebito)});
+    const auto debito = db.lastInsertId();
+    for (int p = 0; p < kPagamentosPorDebito; ++p)
+      db.execute("INSERT INTO PAGAMENTO_COM_DARF (Id_Debito, Da_Periodo_Apuracao, Nu_CNPJ_DARF, Co_Receita, "
+                 "Da_Vencimento, Va_Principal, Va_Pago_Debito) VALUES (?, '29022024', ?, ?, '20032024', ?, ?)",
+                 {debito, kCnpj, std::string(Receita(g)).substr(0, 4), Money::FromCents(100),
+                  Money::FromCents(comAchados ? 200 : 100)});
+    if (!trimestre) continue;
+    for (int q = 1; q <= 2; ++q)
+      db.execute("INSERT INTO QUOTA (Id_Debito, Nu_Quota, In_Grupo_Tributo, Co_Receita, Va_Pagamentos_DARF) "
+                 "VALUES (?, ?, ?, ?, ?)",
+                 {debito, q, Grupo(g), Receita(g), Money::FromCents(1000)});
+  }
+  tx.commit();
+  return id;
+}
+
+void Check(sqlite3* db, int codigo) {
+  if (codigo != SQLITE_OK && codigo != SQLITE_DONE && codigo != SQLITE_ROW) throw ErroBanco(codigo, sqlite3_errmsg(db));
+}
+
+std::int64_t LeTodas(sqlite3* db, sqlite3_stmt* s) {
+  std::int64_t tamanho = 0;
+  int codigo;
+  while ((codigo = sqlite3_step(s)) == SQLITE_ROW)
+    for (int c = 0; c < sqlite3_column_count(s); ++c) tamanho += sqlite3_column_bytes(s, c);
+  Check(db, codigo);
+  sqlite3_reset(s);
+  return tamanho;
+}
+
+int LinhasDaVerificacao(Database& db, std::int64_t id) {
+  SemTela tela;
+  Mensagens mensagens(db, tela);
+  SemProgresso progresso;
+  return VerificaPendencias(db, mensagens, id, progresso).linhas;
+}
+
+void Floor_PlainVerificationReadAndInserts(benchmark::State& state) {
+  BancoBench banco;
+  const auto id = Prepara(banco.db(), state.range(0) == 1);
+  const int linhas = LinhasDaVerificacao(banco.db(), id);
+  sqlite3* db = banco.db().handle();
+  const char* const leituras[] = {
+      "SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?1",
+      "SELECT * FROM DEBITO WHERE Id_Declaracao = ?1",
+      "SELECT c.* FROM PAGAMENTO_COM_DARF c JOIN DEBITO d ON d.Id_Debito = c.Id_Debito WHERE d.Id_Declaracao = ?1",
+      "SELECT q.* FROM QUOTA q JOIN DEBITO d ON d.Id_Debito = q.Id_Debito WHERE d.Id_Declaracao = ?1"};
+  std::vector<sqlite3_stmt*> consultas;
+  for (const char* sql : leituras) {
+    sqlite3_stmt* s = nullptr;
+    Check(db, sqlite3_prepare_v2(db, sql, -1, &s, nullptr));
+    consultas.push_back(s);
+  }
+  sqlite3_stmt* insere = nullptr;
+  Check(db, sqlite3_prepare_v2(db,
+                               "INSERT INTO ERRO (Id_Declaracao, Nu_Botao, No_Pasta, Nu_Ficha, NO_FICHA, Nu_Mensagem, "
+                               "In_Mensagem, No_Mensagem, No_Pa, No_Pa_Invertido, In_Grupo_Tributo, Co_Grupo_Tributo, "
+                               "Co_Receita, NO_CREDITO, In_Tipo_Formato_Mensagem) "
+                               "VALUES (?, '02', 'Débitos', '11', 'Pagamentos', '001630', '2', ?, 'Fevereiro/2024', "
+                               "'202402', '01', 'IRPJ', '236201', ?, '04')",
+                               -1, &insere, nullptr));
+  const std::string texto = "Valor total do DARF menor que o valor pago informado para o débito.";
+  const std::string credito = "PA - 29/02/2024 Receita - 2362 Vencimento - 20/03/2024\r\nPrincipal - 1,00";
+  for (auto _ : state) {
+    std::int64_t tamanho = 0;
+    Check(db, sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM ERRO", nullptr, nullptr, nullptr));
+    for (auto* s : consultas) {
+      sqlite3_bind_int64(s, 1, id);
+      tamanho += LeTodas(db, s);
+    }
+    for (int i = 0; i < linhas; ++i) {
+      sqlite3_bind_int64(insere, 1, id);
+      sqlite3_bind_text(insere, 2, texto.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(insere, 3, credito.c_str(), -1, SQLITE_STATIC);
+      Check(db, sqlite3_step(insere));
+      sqlite3_reset(insere);
+    }
+    Check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+    benchmark::DoNotOptimize(tamanho);
+  }
+  state.counters["linhas"] = linhas;
+  for (auto* s : consultas) sqlite3_finalize(s);
+  sqlite3_finalize(insere);
+}
+BENCHMARK(Floor_PlainVerificationReadAndInserts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void VerificaPendencias_TwoThousandDebits(benchmark::State& state) {
+  BancoBench banco;
+  const auto id = Prepara(banco.db(), state.range(0) == 1);
+  int linhas = 0;
+  for (auto _ : state) linhas = LinhasDaVerificacao(banco.db(), id);
+  state.counters["linhas"] = linhas;
+}
+BENCHMARK(VerificaPendencias_TwoThousandDebits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korv::bench
