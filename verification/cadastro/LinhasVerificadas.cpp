@@ -13,7 +13,11 @@ std::optional<Row> LinhaRepresentante(const Database& db, std::int64_t idDeclara
 }
 
 PeriodoDeclaracao LePeriodoDeclaracao(const Row& declaracao) {
-  const auto mofg = declaracao.trimmed("In_mofg");
+  return LePeriodoDeclaracao(declaracao.trimmed("In_mofg"));
+}
+
+PeriodoDeclaracao LePeriodoDeclaracao(std::string_view inMofg) {
+  const auto mofg = Trim(inMofg);
   const auto n = Comprimento(mofg);
   if (n <= 2) return {{}, mofg};
   return {Trecho(mofg, 0, n - 2), Trecho(mofg, n - 2)};
