@@ -222,7 +222,7 @@ class Passagem {
       contexto.quota = quota.numero;
       if (quota.numero == "0") {
         contexto.periodo = Trecho(periodo, 0, 19);
-        Registra(registro_, "30", {"002590"});
+        Registra(registro_, "30", Achado{"002590", {}, {}});
       }
       contexto.periodo = periodo;
       const PosicaoDono dono{posicao, quota.id};
