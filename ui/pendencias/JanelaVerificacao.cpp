@@ -16,8 +16,8 @@ namespace korv {
 
 namespace {
 
-// Pending clicks are looked at this often while the run only asks whether
-// it was cancelled: well inside the 0.2 s a cancel may take.
+// Pending clicks are looked at at least this often while the run reports
+// or asks whether it was cancelled: well inside the 0.2 s a cancel may take.
 constexpr qint64 kIntervaloEventosMs = 40;
 
 }  // namespace
@@ -76,8 +76,9 @@ void JanelaVerificacao::executa() {
 }
 
 void JanelaVerificacao::avanca(int percentual) {
+  const bool mudou = barra_->value() != percentual;
   barra_->setValue(percentual);
-  atendeEventos();
+  if (mudou || desdeEventos_.elapsed() >= kIntervaloEventosMs) atendeEventos();
 }
 
 bool JanelaVerificacao::cancelado() {
