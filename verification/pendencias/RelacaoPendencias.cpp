@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/base/Utf8.h"
 #include "core/base/texto/Mascaras.h"
@@ -15,6 +17,9 @@ namespace {
 // Forms of the credits: their findings carry the credit's description.
 constexpr std::array<std::string_view, 11> kFichasCredito{"11", "12", "14", "15", "16", "21",
                                                           "22", "24", "25", "31", "32"};
+
+// An establishment number, or a 6-character incorporated company's.
+constexpr std::string_view kMascaraEstabelecimento = "@@@@-@@";
 
 std::string SemRetornoDeCarro(std::string texto) {
   std::erase(texto, '\r');
@@ -33,11 +38,11 @@ std::string Identificacao(const PendenciaGravada& p) {
     return cei.empty() ? std::string{} : ":" + ApplyMask(cei, kMaskCEI);
   }
   if (const auto estabelecimento = Trim(p.cnpjEstabelecimento); Comprimento(estabelecimento) == 6)
-    return ":" + ApplyMask(estabelecimento, kMaskRevenueCode);
+    return ":" + ApplyMask(estabelecimento, kMascaraEstabelecimento);
   const auto incorporacao = Trim(p.cnpjIncorporacao);
   switch (Comprimento(incorporacao)) {
     case 0: return {};
-    case 6: return ":" + ApplyMask(incorporacao, kMaskRevenueCode);
+    case 6: return ":" + ApplyMask(incorporacao, kMascaraEstabelecimento);
     case 14: return ":" + ApplyMask(incorporacao, kMaskCNPJ);
     default: return ":" + incorporacao;
   }
