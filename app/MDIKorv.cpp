@@ -28,6 +28,7 @@
 #include "ui/comum/TelaDados.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
+#include "ui/pendencias/ComandoVerificacao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 #include "ui/comum/QtText.h"
 #include "ui/comum/TopicosAjuda.h"
@@ -137,8 +138,8 @@ void MDIKorv::criaAcoes() {
   declaracao->addAction(acao(QString::fromUtf8("&Excluir..."), QKeySequence("Ctrl+E"),
                              gravadas([this, pedeAjuda] { ExecutaExcluirDeclaracao(programa_, this, pedeAjuda); })));
   declaracao->addSeparator();
-  declaracao->addAction(acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"),
-                             futuro(QString::fromUtf8("Verificar Pendências"))));
+  declaracao->addAction(
+      acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"), [this] { verifica(); }));
   declaracao->addAction(acao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QKeySequence("Ctrl+G"),
                              [this, futuro] {
                                executaComando({true, false, true, futuro(QString::fromUtf8("Gravar Declaração"))});
@@ -303,6 +304,17 @@ void MDIKorv::executaComando(const Comando& comando) {
     RunReportingFailure(mensagens.ui(), comando.dialogo);
   }
   if (correntes.declaracao.aberta() && comando.declaracoesGravadas) abreVista();
+  mensagens.setModoInteracao(ModoInteracao::Edicao);
+}
+
+void MDIKorv::verifica() {
+  if (!telaAtiva() || !programa_.estado.correntes.declaracao.aberta()) return;
+  auto& mensagens = programa_.mensagens;
+  mensagens.setModoInteracao(ModoInteracao::Menu);
+  setNavigationEnabled(false);
+  confirmaEdicaoPendente();
+  RunReportingFailure(mensagens.ui(), [this] { VerificaDeclaracaoCorrente(programa_, this); });
+  setNavigationEnabled(true);
   mensagens.setModoInteracao(ModoInteracao::Edicao);
 }
 

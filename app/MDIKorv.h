@@ -78,6 +78,7 @@ class MDIKorv : public QMainWindow {
   TelaDados* telaAtiva() const;
   bool confirmaEdicaoPendente();
   void indisponivel(const QString& comando);
+  void verifica();
   void fecha();
   void ajuda(int contexto);
   int contextoAtivo() const;
