@@ -12,8 +12,10 @@ std::optional<Row> LinhaRepresentante(const Database& db, std::int64_t idDeclara
   return db.first("SELECT * FROM REPRESENTANTE_RESPONSAVEL WHERE Id_Declaracao = ?", {idDeclaracao});
 }
 
-PeriodoDeclaracao LePeriodoDeclaracao(const Row& declaracao) {
-  const auto mofg = declaracao.trimmed("In_mofg");
+PeriodoDeclaracao LePeriodoDeclaracao(const Row& declaracao) { return DividePeriodo(declaracao.trimmed("In_mofg")); }
+
+PeriodoDeclaracao DividePeriodo(std::string_view texto) {
+  const auto mofg = Trim(texto);
   const auto n = Comprimento(mofg);
   if (n <= 2) return {{}, mofg};
   return {Trecho(mofg, 0, n - 2), Trecho(mofg, n - 2)};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/db/Database.h"
 
@@ -20,5 +21,6 @@ struct PeriodoDeclaracao {
   std::string mes;
 };
 PeriodoDeclaracao LePeriodoDeclaracao(const Row& declaracao);
+PeriodoDeclaracao DividePeriodo(std::string_view mofg);
 
 }  // namespace korv
