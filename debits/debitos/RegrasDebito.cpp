@@ -20,33 +20,39 @@ bool Entre(const std::string& codigo, std::initializer_list<std::string_view> co
 std::string Raiz4(const std::string& receita) { return receita.substr(0, 4); }
 std::string Variacao(const std::string& receita) { return receita.size() >= 6 ? receita.substr(4, 2) : ""; }
 
-// Group 10: a month debit of one of `codigos` in the same period, and with
-// the same incorporation when `mesmaIncorporacao`.
-bool ExisteRet(const DadosDebito& novo, const std::vector<DadosDebito>& existentes,
-               std::initializer_list<std::string_view> codigos, bool mesmaIncorporacao) {
+// Group 10: a month debit whose code passes `codigo` in the same period, and
+// with the same incorporation when `mesmaIncorporacao`.
+template <class Codigo>
+bool ExisteRet(const DadosDebito& novo, const std::vector<DadosDebito>& existentes, Codigo codigo,
+               bool mesmaIncorporacao) {
   return std::any_of(existentes.begin(), existentes.end(), [&](const DadosDebito& e) {
-    return Entre(e.receita, codigos) && MesmoPeriodo(novo, e) &&
-           (!mesmaIncorporacao || e.incorporacao == novo.incorporacao);
+    return codigo(e.receita) && MesmoPeriodo(novo, e) && (!mesmaIncorporacao || e.incorporacao == novo.incorporacao);
   });
+}
+
+auto Igual(std::string_view codigo) {
+  return [codigo](const std::string& receita) { return receita == codigo; };
+}
+auto Separado(std::string_view variacao) {
+  return [variacao](const std::string& receita) { return CodigoRetSeparado(receita, variacao); };
 }
 
 std::string ConflitoRet(const DadosDebito& n, const std::vector<DadosDebito>& existentes) {
   const bool comCnpj = !n.incorporacao.empty();
   if (n.receita == "409501" && comCnpj) {
-    if (ExisteRet(n, existentes, {"106801"}, true)) return "002757";
-    if (ExisteRet(n, existentes, {"411201", "413801", "415301", "416601"}, true)) return "002756";
+    if (ExisteRet(n, existentes, Igual("106801"), true)) return "002757";
+    if (ExisteRet(n, existentes, Separado("01"), true)) return "002756";
   }
   if (n.receita == "106801" && comCnpj) {
-    if (ExisteRet(n, existentes, {"409501"}, true)) return "002757";
-    if (ExisteRet(n, existentes, {"411202", "413802", "415302", "416602"}, true)) return "002755";
+    if (ExisteRet(n, existentes, Igual("409501"), true)) return "002757";
+    if (ExisteRet(n, existentes, Separado("02"), true)) return "002755";
   }
-  if (n.receita == "106802" && ExisteRet(n, existentes, {"411203", "413803", "415303", "416603"}, false))
-    return "002758";
-  if (Entre(Raiz4(n.receita), {"4112", "4138", "4153", "4166"})) {
-    const auto v = Variacao(n.receita);
-    if (v == "02" && comCnpj && ExisteRet(n, existentes, {"106801"}, true)) return "002755";
-    if (v == "01" && comCnpj && ExisteRet(n, existentes, {"409501"}, true)) return "002756";
-    if (v == "03" && ExisteRet(n, existentes, {"106802"}, true)) return "002758";
+  if (n.receita == "106802" && ExisteRet(n, existentes, Separado("03"), false)) return "002758";
+  const auto v = Variacao(n.receita);
+  if (CodigoRetSeparado(n.receita, v)) {
+    if (v == "02" && comCnpj && ExisteRet(n, existentes, Igual("106801"), true)) return "002755";
+    if (v == "01" && comCnpj && ExisteRet(n, existentes, Igual("409501"), true)) return "002756";
+    if (v == "03" && ExisteRet(n, existentes, Igual("106802"), true)) return "002758";
   }
   return {};
 }
@@ -93,6 +99,10 @@ std::string ConflitoCodigos(const DadosDebito& n, const std::vector<DadosDebito>
   }
   if (n.grupo == "10" && mes) return ConflitoRet(n, existentes);
   return {};
+}
+
+bool CodigoRetSeparado(const std::string& receita, std::string_view variacao) {
+  return Entre(Raiz4(receita), {"4112", "4138", "4153", "4166"}) && Variacao(receita) == variacao;
 }
 
 bool SemQuintaSemana(int ano, int mes, int ultimoDia) {

@@ -2,6 +2,7 @@
 // The rules a new debit must pass against the debits already declared: the
 // duplicate test, the related-code rules and the fifth-week test.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/db/Database.h"
@@ -37,6 +38,11 @@ bool Duplica(const DadosDebito& novo, const DadosDebito& existente);
 // quarter, which picks the message); empty when none.
 std::string ConflitoCodigos(const DadosDebito& novo, const std::vector<DadosDebito>& existentes,
                             const std::string& tipo);
+
+// Group 10: whether `receita` is a separate tax code (4112, 4138, 4153,
+// 4166) of this variation, which the unified payment of the same taxes
+// excludes: "01" 4095-01, "02" 1068-01, "03" 1068-02.
+bool CodigoRetSeparado(const std::string& receita, std::string_view variacao);
 
 // Whether the month lacks a fifth week: with w the weekday of its first day
 // (Sunday 1 … Saturday 7) and `ultimoDia` its last day, when w ≤ 4, w = 5
