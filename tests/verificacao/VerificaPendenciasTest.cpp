@@ -3,6 +3,7 @@
 // or a failing write leaves in ERRO.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,7 +40,11 @@ class VerificaPendenciasTest : public ::testing::Test {
     Colunas colunas{{"Id_Declaracao", id},      {"In_Tipo", tipo},           {"In_Grupo_Tributo", grupo},
                     {"Co_Receita", receita},    {"In_Periodicidade", "M"},   {"In_Mes_Apuracao", "02"},
                     {"In_Ano_Apuracao", "2024"}, {"No_Pa", "Fevereiro/2024"}, {"Va_Debito", V("100,00")}};
-    for (const auto& c : outras) colunas.push_back(c);
+    for (const auto& c : outras) {
+      const auto mesma = std::find_if(colunas.begin(), colunas.end(), [&](const auto& b) { return b.first == c.first; });
+      if (mesma != colunas.end()) mesma->second = c.second;
+      else colunas.push_back(c);
+    }
     return Insere(db(), "DEBITO", colunas);
   }
 
@@ -134,7 +139,9 @@ TEST_F(VerificaPendenciasTest, DebitoSemCodigoParaAPassagemSemLevarOContextoAnte
       EXPECT_EQ(grupo, "00");
       EXPECT_EQ(ficha, "10");
     }
-    if (receita.empty()) EXPECT_NE(grupo, "01") << codigo;
+    if (receita.empty()) {
+      EXPECT_NE(grupo, "01") << codigo;
+    }
   }
   EXPECT_EQ(paradas, 1);
   // The cross-debit rules do not run after a stop.
@@ -156,7 +163,7 @@ TEST_F(VerificaPendenciasTest, QuotasLevamSeuPeriodoENumero) {
     EXPECT_EQ(area, "03");
     EXPECT_EQ(ficha, "30");
     EXPECT_EQ(quota, "0");
-    EXPECT_EQ(pa, "0ª Quota - 4º Trimes");
+    EXPECT_EQ(pa, "0ª Quota - 4º Trime");  // its first 19 characters
   }
   EXPECT_TRUE(semNumero);
 }
