@@ -217,8 +217,8 @@ void Database::each(std::string_view sql, const Params& params, const std::funct
 }
 
 Database::Cursor::Cursor(const Database& db, std::string_view sql, const Params& params)
-    : db_(&db), lease_(new Lease(db.acquire(sql))) {
-  Bind(db.handle(), lease_->statement(), params);
+    : db_(&db), params_(params), lease_(new Lease(db.acquire(sql))) {
+  Bind(db.handle(), lease_->statement(), params_);
 }
 
 Database::Cursor::~Cursor() = default;

@@ -135,6 +135,7 @@ class Database {
     friend class Database;
     Cursor(const Database& db, std::string_view sql, const Params& params);
     const Database* db_;
+    Params params_;  // bound without copying: kept while the statement runs
     std::unique_ptr<Lease> lease_;
     std::optional<Row> row_;
     bool done_ = false;

@@ -228,6 +228,25 @@ TEST(Instrucoes, RowsReadOneByOneKeepEachRowsOwnValues) {
   EXPECT_EQ(linhas[3].text("v"), "b");
 }
 
+TEST(Instrucoes, CursorsStepSideBySideWithTheirOwnValues) {
+  BancoTeste b;
+  auto& db = b.db();
+  db.execute("CREATE TABLE t (n INTEGER PRIMARY KEY, k TEXT)");
+  db.execute("INSERT INTO t (k) VALUES ('a'), ('b'), ('a'), ('b')");
+  const auto le = [&](std::string chave) { return db.cursor("SELECT n FROM t WHERE k = ? ORDER BY n", {chave}); };
+  // The values bound outlive the texts they came from, and one kept
+  // statement serves both cursors at once.
+  auto a = le(std::string("a"));
+  auto bs = le(std::string("b"));
+  std::vector<std::int64_t> vistos;
+  while (const Row* ra = a.next()) {
+    vistos.push_back(ra->integer("n"));
+    if (const Row* rb = bs.next()) vistos.push_back(rb->integer("n"));
+  }
+  EXPECT_EQ(a.next(), nullptr);
+  EXPECT_EQ(vistos, (std::vector<std::int64_t>{1, 2, 3, 4}));
+}
+
 // A SQL function that runs its own statement again while that statement is
 // still stepping: f(n) = n + f(n - 1), f(0) = 0.
 void SomaAteZero(sqlite3_context* contexto, int, sqlite3_value** argumentos) {

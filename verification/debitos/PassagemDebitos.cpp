@@ -75,11 +75,10 @@ class Passagem {
     const auto& debitos = resultado.debitos;
     if (debitos.empty()) return resultado;
 
-    const std::string fichaDebito = Ficha(mes_, "10", "20");
-    GravaSemDebito(fichaDebito, "001965");
+    GravaSemDebito("10", "001965");
     MoneyTotal soma;
     for (const auto& d : debitos) soma.add(d.totais.debito);
-    if (!soma.withinLimit()) GravaSemDebito(fichaDebito, "990005");
+    if (!soma.withinLimit()) GravaSemDebito("10", "990005");
 
     AbreCreditos();
     std::string parada;
@@ -88,7 +87,7 @@ class Passagem {
       parada = verifica(i, debitos[i]);
     }
     if (!parada.empty()) {
-      GravaSemDebito(fichaDebito, parada);
+      GravaSemDebito(Ficha(mes_, "10", "20"), parada);
       resultado.parada = true;
     }
     const auto& declaracao = ambiente_.declaracao;
