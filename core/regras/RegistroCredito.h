@@ -44,4 +44,17 @@ class RegistroCredito {
   std::map<std::string, Coluna> colunas_;  // by lower-cased name
 };
 
+// A statement's row read with the record's accessors, without copying it:
+// for the verification, which reads thousands of credit rows.
+class ColunasLinha {
+ public:
+  explicit ColunasLinha(const Row& linha) : linha_(linha) {}
+  std::string texto(std::string_view coluna) const { return linha_.has(coluna) ? linha_.text(coluna) : std::string{}; }
+  Money valor(std::string_view coluna) const { return linha_.has(coluna) ? linha_.money(coluna) : Money{}; }
+  bool marca(std::string_view coluna) const { return linha_.has(coluna) && linha_.flag(coluna); }
+
+ private:
+  const Row& linha_;
+};
+
 }  // namespace korv

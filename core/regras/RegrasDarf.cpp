@@ -14,9 +14,8 @@ bool ValidaReferencia1070(std::string_view referencia) {
          ConfereDigito11(referencia, 8, 9);
 }
 
-}  // namespace
-
-LinhaDarf LinhaDarf::Le(const RegistroCredito& linha, std::string_view colunaValor) {
+template <class Colunas>
+LinhaDarf Monta(const Colunas& linha, std::string_view colunaValor) {
   LinhaDarf d;
   d.periodo = Trim(linha.texto("Da_Periodo_Apuracao"));
   d.cnpj = Trim(linha.texto("Nu_CNPJ_DARF"));
@@ -28,6 +27,16 @@ LinhaDarf LinhaDarf::Le(const RegistroCredito& linha, std::string_view colunaVal
   d.juros = linha.valor("Va_Juros");
   d.valor = linha.valor(colunaValor);
   return d;
+}
+
+}  // namespace
+
+LinhaDarf LinhaDarf::Le(const RegistroCredito& linha, std::string_view colunaValor) {
+  return Monta(linha, colunaValor);
+}
+
+LinhaDarf LinhaDarf::Le(const ColunasLinha& linha, std::string_view colunaValor) {
+  return Monta(linha, colunaValor);
 }
 
 Money LinhaDarf::total() const {

@@ -22,6 +22,7 @@ struct LinhaDarf {
 
   // Texts trimmed; `colunaValor` names the row's own amount.
   static LinhaDarf Le(const RegistroCredito& linha, std::string_view colunaValor);
+  static LinhaDarf Le(const ColunasLinha& linha, std::string_view colunaValor);
   // Principal + fine + interest, exact.
   Money total() const;
 };

@@ -97,9 +97,8 @@ void Deposito(const ReferenciasRegras& refs, const LinhaSuspensao& s, const Debi
     if (const std::string codigo = CodigoPeriodoCredito(periodo, debito); !codigo.empty()) codigos.push_back(codigo);
 }
 
-}  // namespace
-
-LinhaSuspensao LinhaSuspensao::Le(const RegistroCredito& linha) {
+template <class Colunas>
+LinhaSuspensao Monta(const Colunas& linha) {
   LinhaSuspensao s;
   s.valor = linha.valor("Va_Suspenso_Debito");
   s.motivo = Trim(linha.texto("In_Motivo_Suspensao"));
@@ -118,6 +117,11 @@ LinhaSuspensao LinhaSuspensao::Le(const RegistroCredito& linha) {
   s.juros = linha.valor("Va_Juros");
   return s;
 }
+
+}  // namespace
+
+LinhaSuspensao LinhaSuspensao::Le(const RegistroCredito& linha) { return Monta(linha); }
+LinhaSuspensao LinhaSuspensao::Le(const ColunasLinha& linha) { return Monta(linha); }
 
 std::string DescricaoSuspensao(const LinhaSuspensao& linha) {
   return Trim(linha.processo) + " Valor Suspenso - " + linha.valor.format();

@@ -32,6 +32,7 @@ struct LinhaSuspensao {
 
   // Texts trimmed.
   static LinhaSuspensao Le(const RegistroCredito& linha);
+  static LinhaSuspensao Le(const ColunasLinha& linha);
 };
 
 // The process number, then " Valor Suspenso - " and the value.

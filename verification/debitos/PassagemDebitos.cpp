@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "core/base/Utf8.h"
-#include "core/regras/RegistroCredito.h"
 #include "core/regras/RegrasCompensacao.h"
 #include "core/regras/RegrasDarf.h"
 #include "core/regras/RegrasDeducao.h"
@@ -174,7 +173,7 @@ class Passagem {
 
   void Pagamento(const std::string& ficha, const Row& r, const DebitoVerificado& debito, EscopoPagamento escopo) {
     temCredito_ = true;
-    const auto linha = LinhaDarf::Le(RegistroCredito(r), "Va_Pago_Debito");
+    const auto linha = LinhaDarf::Le(ColunasLinha(r), "Va_Pago_Debito");
     for (const auto& a : CriticaPagamentoDarf(ambiente_.referencias, linha, debito.campos, ambiente_.declaracao, escopo))
       Registra(registro_, ficha, a);
   }
@@ -194,13 +193,13 @@ class Passagem {
 
   void Deducao(const Row& r, const DebitoVerificado& debito) {
     temCredito_ = true;
-    const auto linha = LinhaDarf::Le(RegistroCredito(r), "Va_Deducao_Debito");
+    const auto linha = LinhaDarf::Le(ColunasLinha(r), "Va_Deducao_Debito");
     for (const auto& a : CriticaDeducaoDarf(linha, debito.campos)) Registra(registro_, "16", a);
   }
 
   void Suspensao(const Row& r, const DebitoVerificado& debito) {
     temCredito_ = true;
-    const auto linha = LinhaSuspensao::Le(RegistroCredito(r));
+    const auto linha = LinhaSuspensao::Le(ColunasLinha(r));
     for (const auto& a : CriticaSuspensao(ambiente_.referencias, linha, debito.campos, ambiente_.declaracao))
       Registra(registro_, Ficha(mes_, "14", "24"), a);
   }
