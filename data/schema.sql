@@ -421,7 +421,8 @@ CREATE TABLE DIC_FICHAS (
   Nu_Pri_Lin_Util_col3 SMALLINT DEFAULT 0,
   Nu_Ult_Lin_Util_col3 SMALLINT DEFAULT 0,
   Nu_Pri_Lin_Foco_col3 SMALLINT DEFAULT 0,
-  Ds_Cabec_Col3 TEXT(60) DEFAULT ''
+  Ds_Cabec_Col3 TEXT(60) DEFAULT '',
+  Nu_Seq_Apresentacao SMALLINT DEFAULT 0
 );
 
 CREATE TABLE DIC_LINHAS (
@@ -441,6 +442,7 @@ CREATE TABLE DIC_LINHAS (
   Co_FormatoCol3 TEXT(4) DEFAULT '',
   In_Captacao_Col3 TEXT(1) DEFAULT '',
   In_Valor_Col3 TEXT(1) DEFAULT '',
+  No_Descricao TEXT(100) DEFAULT '',
   PRIMARY KEY (Nu_Ficha, Nu_Linha_Corrida)
 );
 
