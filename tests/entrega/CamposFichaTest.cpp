@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/base/Utf8.h"
-#include "delivery/dicionario/MontaSqlTabela.h"
+#include "delivery/dicionario/LinhasDaFicha.h"
 #include "tests/entrega/DeclaracaoExemplo.h"
 #include "tests/support/BancoTeste.h"
 
@@ -28,13 +28,13 @@ class CamposDasFichas : public ::testing::Test {
   std::vector<std::string> registros(const char* numero, std::int64_t dono, const char* tipo = "") {
     const auto& f = dic_.ficha(numero);
     const bool principal = f.tabela == "DECLARACAO" || f.tabela == "DEBITO";
-    const auto c = Monta_SQL_Tabela({.tabela = f.tabela, .id = dono, .tipo = tipo, .modo = principal ? "VP" : ""});
     std::vector<std::string> out;
-    db().each(c.sql, c.params, [&](const Row& r) {
-      const auto campos = MontaCampos(f, r, dic_.colunas(f.tabela), teste::kCnpjExemplo);
-      EXPECT_TRUE(campos.falhas.empty()) << "ficha " << numero << ": " << campos.falhas.front();
-      out.push_back(campos.texto);
-    });
+    CaminhaFicha(db(), dic_, numero, {.id = dono, .tipo = tipo, .modo = principal ? "VP" : ""}, teste::kCnpjExemplo,
+                 [&](const Row&, const CamposFicha& campos) {
+                   EXPECT_TRUE(campos.falhas.empty()) << "ficha " << numero << ": " << campos.falhas.front();
+                   out.push_back(campos.texto);
+                   return true;
+                 });
     return out;
   }
   // One field of a walked text, by its layout order number.
@@ -154,6 +154,21 @@ TEST_F(CamposDasFichas, CreditsOfADebit) {
   const auto r16 = registros("16", ids_.debitoMes).at(0);
   EXPECT_EQ(campo("16", r16, 16), teste::kCnpjExemplo);
   EXPECT_EQ(campo("16", r16, 23), "00000000000200");
+}
+
+TEST_F(CamposDasFichas, TheVisitStopsWhenAsked) {
+  int vistos = 0;
+  CaminhaFicha(db(), dic_, "11", {.id = ids_.debitoMes}, teste::kCnpjExemplo, [&](const Row& r, const CamposFicha&) {
+    ++vistos;
+    return r.money("Va_Pago_Debito").isZero();
+  });
+  EXPECT_EQ(vistos, 1);
+  int semConsulta = 0;
+  CaminhaFicha(db(), dic_, "17", {.id = ids_.debitoMes}, teste::kCnpjExemplo, [&](const Row&, const CamposFicha&) {
+    ++semConsulta;
+    return true;
+  });
+  EXPECT_EQ(semConsulta, 0);
 }
 
 TEST_F(CamposDasFichas, QuotaCarriesOnlyItsThreeCreditTotals) {
