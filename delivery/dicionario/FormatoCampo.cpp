@@ -1,7 +1,7 @@
 #include "delivery/dicionario/FormatoCampo.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 #include "core/base/Decimal.h"
 #include "core/base/Money.h"
