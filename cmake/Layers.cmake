@@ -12,6 +12,7 @@ set(KORV_LAYERS
   "declarations"
   "debits"
   "verification"
+  "delivery"
   "cli"
   "ui"
   "app"
