@@ -10,6 +10,7 @@
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
+#include "cli/Testa.h"
 #include "cli/Verifica.h"
 #include "cli/Valida.h"
 #include "core/base/Decimal.h"
@@ -174,13 +175,17 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   verifica->add_option("ID", idsVerifica, "id da declaração")->type_name("ID");
   opcaoPasta(verifica);
 
+  std::vector<std::string> arquivosTesta;
+  auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
+  testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
+
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
           << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -199,13 +204,19 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (!verbo) {
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
-                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica.",
+                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo ou verifica.", kSaidaArgumentoFaltando});
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica ou testa.",
+                   kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
+  if (verbo == testa) {
+    if (arquivosTesta.empty())
+      return recusa(testa, {"informe ao menos um arquivo.", kSaidaArgumentoFaltando});
+    return Executa([&] { return TestaArquivos(arquivosTesta, saida, erros); }, pasta, erros);
+  }
   if (verbo == lista) return Executa([&] { return Lista(pasta, saida); }, pasta, erros);
   if (verbo == nova) {
     if (const auto erro = ConfereNova(opcoes, *cnpj, *mes, *evento, naoCopiar)) return recusa(nova, *erro);
