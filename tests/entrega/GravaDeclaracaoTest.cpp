@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -121,6 +123,43 @@ TEST_F(Gravacao, ExampleDeclarationIsIntactWithItsRecordsInWalkOrder) {
   EXPECT_EQ(Campo(linhas[14], 56, 14), std::string(14, '0'));
   EXPECT_EQ(Campo(linhas[18], 7 + 9 * 42, 42), "000000001234570000000012335700000000000000");
   EXPECT_EQ(Campo(linhas[19], 7, 28), "0000000050000000000000482400");
+}
+
+// The whole file of the example, byte for byte. After a deliberate change of
+// the layout, KORV_ATUALIZA_REFERENCIA=1 rewrites the reference.
+TEST_F(Gravacao, ExampleMatchesItsReferenceFile) {
+  teste::PreparaDeclaracaoExemplo(ambiente.db());
+  ASSERT_TRUE(grava(teste::IdsDeclaracaoExemplo(ambiente.db()).declaracao));
+  const fs::path referencia = fs::path(KORV_SOURCE_DIR) / "tests/entrega/exemplo-202403.dec";
+  if (std::getenv("KORV_ATUALIZA_REFERENCIA"))
+    fs::copy_file(arquivo(), referencia, fs::copy_options::overwrite_existing);
+  const auto esperadas = Linhas(LeArquivo(referencia));
+  const auto escritas = Linhas(LeArquivo(arquivo()));
+  ASSERT_EQ(escritas.size(), esperadas.size());
+  for (std::size_t i = 0; i < esperadas.size(); ++i) {
+    const auto coluna = std::mismatch(esperadas[i].begin(), esperadas[i].end(), escritas[i].begin(), escritas[i].end());
+    EXPECT_EQ(escritas[i], esperadas[i]) << "linha " << i + 1 << ", posição "
+                                         << coluna.first - esperadas[i].begin() + 1;
+  }
+}
+
+// tools/confere-entrega.py checks files by the documented check values alone.
+TEST_F(Gravacao, AnIndependentCheckerAcceptsTheFileAndNoChangedByte) {
+  teste::PreparaDeclaracaoExemplo(ambiente.db());
+  ASSERT_TRUE(grava(teste::IdsDeclaracaoExemplo(ambiente.db()).declaracao));
+  const auto confere = [](const fs::path &arquivo) {
+    const auto comando = "python3 '" KORV_SOURCE_DIR "/tools/confere-entrega.py' '" + arquivo.string() + "' >/dev/null";
+    return std::system(comando.c_str());
+  };
+  EXPECT_EQ(confere(arquivo()), 0);
+  const auto bytes = LeArquivo(arquivo());
+  const auto alterado = ambiente.banco.pasta() / "alterado.dec";
+  for (const std::size_t posicao : std::vector<std::size_t>{30, 120, 400, 1500, bytes.size() - 20}) {
+    auto copia = bytes;
+    copia[posicao] = copia[posicao] == '7' ? '8' : '7';
+    std::ofstream(alterado, std::ios::binary | std::ios::trunc) << copia;
+    EXPECT_NE(confere(alterado), 0) << "byte " << posicao;
+  }
 }
 
 TEST_F(Gravacao, TrailerCountsEveryRecord) {
