@@ -162,6 +162,43 @@ TEST_F(Gravacao, AnIndependentCheckerAcceptsTheFileAndNoChangedByte) {
   }
 }
 
+// Fields R01 and the header take from the declaration row, and the normaliser
+// on exactly its fields: a blank form of taxation is "0" in R01, a space in the header.
+TEST_F(Gravacao, InitialDataAndHeaderFields) {
+  const auto id = declaracao("202405", {{"In_Situacao_Especial", "1"},
+                                        {"Da_Evento", "20240415"},
+                                        {"Da_Periodo_Final", "1505"},
+                                        {"In_Retificadora", true},
+                                        {"Nu_Retificada", "123456789012"},
+                                        {"In_Qualificacao", "07"},
+                                        {"In_AD_Mes2", true},
+                                        {"In_AD_Mes12", true},
+                                        {"In_PJ_Inativa", true}});
+  debito(id, {{"Va_Debito", teste::V("10.000,01")}, {"In_Mes_Apuracao", "05"}});
+  debito(id, {{"Va_Debito", teste::V("-20.000,00")}, {"In_Mes_Apuracao", "04"}, {"Co_Receita", "248401"}});
+  const auto linhas = gravadas(id);
+  const auto &r01 = linhas[1];
+  const auto &header = linhas[0];
+  for (const auto &[linha, posicao, tamanho, esperado] : std::vector<std::tuple<std::string, int, int, std::string>>{
+           {r01, 24, 1, "1"},
+           {r01, 25, 8, "20240415"},
+           {r01, 33, 8, "01051505"},
+           {r01, 41, 13, "1123456789012"},
+           {r01, 54, 3, "007"},
+           {r01, 61, 1, "1"},
+           {r01, 62, 12, "001000000000"},
+           {r01, 74, 3, "000"},
+           {header, 21, 1, "1"},
+           {header, 113, 8, "01202405"},
+           {header, 132, 24, "010520241505202415042024"},
+           {header, 157, 14, " 0123456789007"},
+           {header, 171, 14, "-0000000999999"},
+           {header, 199, 1, "1"},
+           {header, 256, 18, "010000000001   001"},
+       })
+    EXPECT_EQ(Campo(linha, posicao, tamanho), esperado) << (linha == r01 ? "R01 " : "header ") << posicao;
+}
+
 TEST_F(Gravacao, TrailerCountsEveryRecord) {
   const auto semDebito = declaracao();
   EXPECT_EQ(Campo(gravadas(semDebito)[4], 32, 5), "00005");
