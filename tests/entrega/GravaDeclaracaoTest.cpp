@@ -299,6 +299,13 @@ TEST_F(Recusa, InvalidCharacter) {
   EXPECT_EQ(ambiente.ui.caixas[0].estilo, estilo::kCritical);
 }
 
+TEST_F(Recusa, ValueWiderThanItsField) {
+  debito(id_, {{"Nu_CNPJ_Estabelecimento", "112223330001810"}});
+  confereNadaGravado();
+  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
+  EXPECT_EQ(ambiente.ui.caixas[0].texto, " Registro R10 com tamanho inválido.\r=> 244 x 245");
+}
+
 TEST_F(Recusa, FieldWithoutTreatment) {
   ambiente.db().execute(
       "UPDATE DIC_LINHAS SET Co_FormatoCol1 = '99' WHERE "
