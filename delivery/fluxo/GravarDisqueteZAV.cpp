@@ -48,6 +48,8 @@ Conteudo Classifica(const std::vector<std::string>& entradas, const std::string&
 ResultadoGravacao GravarDisqueteZAV(Database& db, Mensagens& mensagens, std::int64_t idDeclaracao,
                                     const fs::path& pastaPrograma, const UnidadeGravacao& unidade,
                                     PainelGravacao& painel, const EscritorDeclaracao& escritor) {
+  using Desfecho = ResultadoGravacao::Desfecho;
+  const ResultadoGravacao naoGravada{Desfecho::NaoGravada, {}};
   painel.titulo(kTituloGravando);
   RestauraTitulo restaura(painel);
   painel.avanca(0);
@@ -74,7 +76,7 @@ ResultadoGravacao GravarDisqueteZAV(Database& db, Mensagens& mensagens, std::int
       const auto resposta =
           mensagens.MostraMensagem(unidade.doPrograma ? "000160" : "000120", kRepeteCancelaAviso, {},
                                    {destino.pasta.string()});
-      if (resposta != resposta::kRetry) return {ResultadoGravacao::Desfecho::Cancelada, {}};
+      if (resposta != resposta::kRetry) return {Desfecho::Cancelada, {}};
       remonta();
       continue;
     }
@@ -82,27 +84,27 @@ ResultadoGravacao GravarDisqueteZAV(Database& db, Mensagens& mensagens, std::int
     const auto conteudo = Classifica(sondagem.entradas, destino.nome);
     if (conteudo == Conteudo::DecERec) {
       mensagens.MostraMensagem("000150", estilo::kCritical);
-      return {};
+      return naoGravada;
     }
     if (conteudo == Conteudo::Outros) {
-      if (pastaOcupada() != resposta::kRetry) return {};
+      if (pastaOcupada() != resposta::kRetry) return naoGravada;
       remonta();
       continue;
     }
     if (conteudo == Conteudo::SoDec) {
-      if (mensagens.MostraMensagem("000130", kSimNaoPergunta) != resposta::kYes) return {};
+      if (mensagens.MostraMensagem("000130", kSimNaoPergunta) != resposta::kYes) return naoGravada;
       fs::path falhou;
       if (const auto erro = ApagaArquivosDaDeclaracao(destino.pasta, destino.nome, falhou)) {
         const auto resposta = TrataErro(mensagens, NumeroErro(erro, falhou), falhou.string(),
                                         IsRemovableFolder(destino.pasta));
         if (resposta == resposta::kRetry) continue;
-        return {};
+        return naoGravada;
       }
     }
 
-    if (!escritor(idDeclaracao, destino.arquivo, painel)) return {};
+    if (!escritor(idDeclaracao, destino.arquivo, painel)) return naoGravada;
     mensagens.MostraMensagem("000140", estilo::kInformation, kTituloGravar);
-    return {ResultadoGravacao::Desfecho::Gravada, destino.arquivo};
+    return {Desfecho::Gravada, destino.arquivo};
   }
 }
 
