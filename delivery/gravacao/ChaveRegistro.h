@@ -21,7 +21,7 @@ struct DeclaracaoChave {
 };
 
 // The debit whose records are being written.
-struct DebitoCorrente {
+struct DebitoChave {
   std::string grupo;
   std::string receita;
   std::string periodicidade;
@@ -32,7 +32,7 @@ struct DebitoCorrente {
   std::string incorporacao;     // trimmed
   std::string qtdQuotas;        // "0" when empty
 
-  static DebitoCorrente Le(const Row &debito);
+  static DebitoChave Le(const Row &debito);
 };
 
 // "R" + ficha + CNPJ + month + situation + event date: 32 characters.
@@ -41,11 +41,11 @@ std::string ChaveDeclaracao(std::string_view ficha, const DeclaracaoChave &decla
 // A debit's record (10, 20) or one of its credits: the declaration key, the
 // debit's period, establishment, incorporation and `quotaParte` (the debit's
 // number of quotas, or the quota's number for a quota's credits).
-std::string ChaveDebito(std::string_view ficha, const DeclaracaoChave &declaracao, const DebitoCorrente &debito,
+std::string ChaveDebito(std::string_view ficha, const DeclaracaoChave &declaracao, const DebitoChave &debito,
                         std::string_view quotaParte);
 
 // A quota's record (30): as a debit's key with the incorporation as stored
 // and no quota part.
-std::string ChaveQuota(const DeclaracaoChave &declaracao, const DebitoCorrente &debito);
+std::string ChaveQuota(const DeclaracaoChave &declaracao, const DebitoChave &debito);
 
 }  // namespace korv

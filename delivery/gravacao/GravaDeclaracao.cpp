@@ -154,7 +154,7 @@ class Gravacao {
     const std::size_t seguintes = trimestreAnterior ? 9 : 6;
     CaminhaFicha(db_, dicionario_, ficha.codigo, {.id = id_, .tipo = trimestreAnterior ? "2" : "1", .modo = "VP"},
                  chave_.cnpj, [&](const Row &linha, const CamposFicha &campos) {
-                   debito_ = DebitoCorrente::Le(linha);
+                   debito_ = DebitoChave::Le(linha);
                    ok_ =
                        gravaFicha(ChaveDebito(ficha.codigo, chave_, debito_, debito_.qtdQuotas), campos, ficha.tamanho);
                    if (!ok_) return false;
@@ -286,7 +286,7 @@ class Gravacao {
   std::vector<FichaDic> fichas_;
   ValorCorrente corrente_;
   std::string cadeiaTrailer_;
-  DebitoCorrente debito_;
+  DebitoChave debito_;
   std::int64_t creditosQuotas_ = 0;
   int registros_ = 1;  // the header, written last
   bool ok_ = true;
