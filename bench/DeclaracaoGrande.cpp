@@ -18,12 +18,12 @@ const char* Receita(int grupo) {
 
 }  // namespace
 
-std::int64_t PreparaDeclaracaoGrande(Database& db, bool comAchados) {
+std::int64_t PreparaDeclaracaoGrande(Database& db, bool comAchados, int debitos) {
   const auto id = InsereDeclaracoes(db, 1).front();
   db.execute("UPDATE DECLARACAO SET Nu_CNPJ = ?, In_mofg = '202403' WHERE Id_Declaracao = ?", {kCnpj, id});
   Transaction tx(db);
-  for (int i = 0; i < kDebitos; ++i) {
-    const bool trimestre = i < kDebitosTrimestre;
+  for (int i = 0; i < debitos; ++i) {
+    const bool trimestre = i < debitos / 10;
     const int g = trimestre ? (i % 2 ? 4 : 0) : i % 13;
     const Money valor = Money::FromCents(500000 + i);
     db.execute(

@@ -12,7 +12,8 @@ inline constexpr int kDebitosTrimestre = 200;
 inline constexpr int kPagamentosPorDebito = 5;
 inline constexpr const char* kCnpj = "11222333000181";
 
-// `comAchados`: every payment breaks a rule of the verification.
-std::int64_t PreparaDeclaracaoGrande(Database& db, bool comAchados);
+// `comAchados`: every payment breaks a rule of the verification. `debitos`
+// scales the declaration (a tenth of them of the previous quarter).
+std::int64_t PreparaDeclaracaoGrande(Database& db, bool comAchados, int debitos = kDebitos);
 
 }  // namespace korv::bench

@@ -1,10 +1,13 @@
 // The delivery file of the large declaration, against the floor of the same
 // run: a plain read of its rows (every column, raw SQLite), a CRC-32 over as
 // many bytes as the file holds and the file written and synced once. Also
-// the verification and the write together, as the write command runs them.
+// the verification and the write together, as the write command runs them,
+// and the writer's memory for files of about 100 and 100,000 records.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,6 +110,54 @@ void VerificaEGrava_TwoThousandDebits(benchmark::State& state) {
   }
 }
 BENCHMARK(VerificaEGrava_TwoThousandDebits)->Unit(benchmark::kMillisecond);
+
+// How much the peak resident memory (KiB) grows while a child process writes
+// the declaration: the child starts as a copy of this process, so only what
+// the write itself adds is counted.
+long CrescimentoMemoria(Database& db, std::int64_t id) {
+  int canal[2];
+  if (::pipe(canal) != 0) return -1;
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    rusage antes{};
+    rusage depois{};
+    ::getrusage(RUSAGE_SELF, &antes);
+    long crescimento = -1;
+    try {
+      Grava(db, id);
+      ::getrusage(RUSAGE_SELF, &depois);
+      crescimento = depois.ru_maxrss - antes.ru_maxrss;
+    } catch (...) {
+    }
+    [[maybe_unused]] const auto n = ::write(canal[1], &crescimento, sizeof crescimento);
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  long crescimento = -1;
+  if (::read(canal[0], &crescimento, sizeof crescimento) != sizeof crescimento) crescimento = -1;
+  ::close(canal[0]);
+  ::waitpid(filho, nullptr, 0);
+  return crescimento;
+}
+
+void GravaArquivoDeclaracao_PeakMemory(benchmark::State& state) {
+  BancoBench pequeno;
+  BancoBench grande;
+  const auto idPequena = PreparaDeclaracaoGrande(pequeno.db(), false, 16);
+  const auto idGrande = PreparaDeclaracaoGrande(grande.db(), false, 16000);
+  long kibPequena = 0;
+  long kibGrande = 0;
+  for (auto _ : state) {
+    kibPequena = CrescimentoMemoria(pequeno.db(), idPequena);
+    kibGrande = CrescimentoMemoria(grande.db(), idGrande);
+  }
+  if (kibPequena < 0 || kibGrande < 0) state.SkipWithError("gravação falhou");
+  state.counters["registros_pequena"] = static_cast<double>(Registros(Arquivo(pequeno.db())));
+  state.counters["registros_grande"] = static_cast<double>(Registros(Arquivo(grande.db())));
+  state.counters["KiB_pequena"] = static_cast<double>(kibPequena);
+  state.counters["KiB_grande"] = static_cast<double>(kibGrande);
+}
+BENCHMARK(GravaArquivoDeclaracao_PeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace korv::bench
