@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace korv {
@@ -12,13 +12,15 @@ namespace korv {
 namespace {
 
 // Kernel views, memory-backed and image file systems: nowhere to keep a file.
-constexpr std::array<std::string_view, 27> kPseudo = {
-    "proc",      "sysfs",      "tmpfs",     "devtmpfs",  "devpts",    "cgroup",     "cgroup2",
-    "securityfs", "debugfs",   "tracefs",   "pstore",    "bpf",       "mqueue",     "hugetlbfs",
-    "configfs",  "fusectl",    "autofs",    "binfmt_misc", "efivarfs", "nsfs",      "ramfs",
-    "rpc_pipefs", "selinuxfs", "squashfs",  "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
+constexpr std::string_view kPseudo[] = {
+    "proc",       "sysfs",     "tmpfs",    "devtmpfs",        "devpts",      "cgroup", "cgroup2",
+    "securityfs", "debugfs",   "tracefs",  "pstore",          "bpf",         "mqueue", "hugetlbfs",
+    "configfs",   "fusectl",   "autofs",   "binfmt_misc",     "efivarfs",    "nsfs",   "ramfs",
+    "rpc_pipefs", "selinuxfs", "squashfs", "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
 
-bool Pseudo(std::string_view tipo) { return std::find(kPseudo.begin(), kPseudo.end(), tipo) != kPseudo.end(); }
+bool Pseudo(std::string_view tipo) {
+  return std::find(std::begin(kPseudo), std::end(kPseudo), tipo) != std::end(kPseudo);
+}
 
 // Spaces, tabs, line breaks and backslashes come as three octal digits.
 std::string Restaura(std::string_view campo) {
@@ -59,8 +61,10 @@ std::vector<Volume> LeMontagens(std::string_view tabela) {
     // A later mount over the same point hides the earlier one.
     const auto mesmo = std::find_if(volumes.begin(), volumes.end(),
                                     [&](const Volume& v) { return v.pontoMontagem == volume.pontoMontagem; });
-    if (mesmo != volumes.end()) *mesmo = std::move(volume);
-    else volumes.push_back(std::move(volume));
+    if (mesmo != volumes.end())
+      *mesmo = std::move(volume);
+    else
+      volumes.push_back(std::move(volume));
   }
   return volumes;
 }
@@ -72,7 +76,7 @@ Volume VolumeDaPasta(const std::vector<Volume>& volumes, const std::filesystem::
   for (const auto& volume : volumes) {
     const auto ponto = volume.pontoMontagem.lexically_normal();
     const auto [fimPonto, fimAlvo] = std::mismatch(ponto.begin(), ponto.end(), alvo.begin(), alvo.end());
-    // "/" normalizes to one empty trailing part on some inputs: ignore empty parts.
+    // A mount point written with a trailing "/" ends in an empty part.
     const bool acima = std::all_of(fimPonto, ponto.end(), [](const auto& p) { return p.empty(); });
     if (!acima) continue;
     const auto n = static_cast<std::size_t>(std::distance(ponto.begin(), fimPonto));
@@ -94,9 +98,8 @@ std::vector<Volume> VolumesDaMaquina() {
 
 std::vector<Volume> VolumesMontados() {
   auto volumes = VolumesDaMaquina();
-  std::erase_if(volumes, [](const Volume& v) {
-    return v.somenteLeitura || ::access(v.pontoMontagem.c_str(), W_OK) != 0;
-  });
+  std::erase_if(volumes,
+                [](const Volume& v) { return v.somenteLeitura || ::access(v.pontoMontagem.c_str(), W_OK) != 0; });
   return volumes;
 }
 

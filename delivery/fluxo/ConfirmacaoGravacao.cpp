@@ -46,8 +46,12 @@ bool ConfirmacaoGravacao::proxima() {
   if (!row) return true;  // gone meanwhile: the verification says so
   correntes.declaracao.carrega(*row);
   const auto colunas = ColunasDaDeclaracao(ambiente_.db, *row);
-  identidade_ = {colunas.nome,     colunas.cnpj,      FormataMesAno(ambiente_.db, row->trimmed("In_mofg"), true),
-                 colunas.tipo,     colunas.situacao, colunas.dataEvento};
+  identidade_.nome = colunas.nome;
+  identidade_.cnpj = colunas.cnpj;
+  identidade_.periodo = FormataMesAno(ambiente_.db, row->trimmed("In_mofg"), true);
+  identidade_.tipo = colunas.tipo;
+  identidade_.situacao = colunas.situacao;
+  identidade_.dataEvento = colunas.dataEvento;
   return true;
 }
 

@@ -93,15 +93,15 @@ TEST_F(TelasGravacaoTest, MarksInClickOrderThenOkWritesThemAndClearsTheMarks) {
   EXPECT_FALSE(ok->isEnabled());
   // The second row, then the first.
   for (int linha : {1, 0})
-    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(linha, 2)).center());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                      tabela->visualRect(tabela->model()->index(linha, 2)).center());
   EXPECT_EQ(tela.logica().marcadas(), (std::vector<std::int64_t>{b, a}));
   EXPECT_TRUE(ok->isEnabled());
 
   // Enter acts as Ok: each declaration verified and written, in mark order.
   AoAbrir<TelaConfirmaGravacao> confirma([](TelaConfirmaGravacao& c) {
     EsperaVerificada(c);
-    EXPECT_EQ(Filho<QLabel>(c, "Mensagem")->text().toStdString(),
-              c.logica().mensagem());
+    EXPECT_EQ(Filho<QLabel>(c, "Mensagem")->text().toStdString(), c.logica().mensagem());
     EXPECT_FALSE(Filho<QPushButton>(c, "Pendencias")->isEnabled());
     QTest::mouseClick(Filho<QPushButton>(c, "Gravar"), Qt::LeftButton);
     EsperaVerificada(c);

@@ -170,7 +170,7 @@ void TelaConfirmaGravacao::grava() {
   bool seguinte = false;
   RunReportingFailure(ui_, [&] { seguinte = logica_.grava(*this); });
   sincroniza();
-  if (seguinte) QTimer::singleShot(0, this, &TelaConfirmaGravacao::proxima);
+  if (seguinte) proxima();
 }
 
 void TelaConfirmaGravacao::cancela() {
@@ -256,7 +256,7 @@ void TelaConfirmaGravacao::atendeEventos() {
 }
 
 void TelaConfirmaGravacao::reject() {
-  if (logica_.cancelarHabilitado() && cancelar_->isVisible()) cancela();
+  cancela();
 }
 
 void TelaConfirmaGravacao::closeEvent(QCloseEvent* event) {
