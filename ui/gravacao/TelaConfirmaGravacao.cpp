@@ -40,7 +40,6 @@ QLabel* Valor(const char* nome, QWidget* parent) {
 QPushButton* Botao(const char* texto, const char* nome, QWidget* parent) {
   auto* botao = new QPushButton(QString::fromUtf8(texto), parent);
   botao->setObjectName(nome);
-  botao->setAutoDefault(false);
   return botao;
 }
 

@@ -5,7 +5,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/comum/QtText.h"
@@ -74,14 +73,12 @@ TelaGravarDeclaracao::TelaGravarDeclaracao(AmbienteGravacao ambiente, QWidget* p
   tabela_->setFocus();
 }
 
-void TelaGravarDeclaracao::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (iniciada_ || !logica_.pulaLista()) return;
-  iniciada_ = true;
-  QTimer::singleShot(0, this, [this] {
-    ok();
-    accept();
-  });
+int TelaGravarDeclaracao::exec() {
+  if (!logica_.pulaLista()) return QDialog::exec();
+  // The open declaration alone: the list is never shown.
+  ok();
+  done(QDialog::Accepted);
+  return result();
 }
 
 void TelaGravarDeclaracao::mostraMarcas() {
@@ -99,7 +96,8 @@ void TelaGravarDeclaracao::mostraMarcas() {
 
 void TelaGravarDeclaracao::ok() {
   if (!logica_.okHabilitado()) return;
-  TelaConfirmaGravacao confirmacao(ambiente_, logica_.ok(), this);
+  // Over the list when it shows, else where the list would have been.
+  TelaConfirmaGravacao confirmacao(ambiente_, logica_.ok(), isVisible() ? this : parentWidget());
   confirmacao.exec();
   mostraMarcas();
 }

@@ -2,7 +2,7 @@
 // The modal screen "Gravar Declaração para Entrega à ZAV" over its logic:
 // the declarations marked with a click (or the space bar), "&Todas", and
 // "&Ok", which opens the confirmation over the marked ones. With a
-// declaration open it goes straight to the confirmation and closes.
+// declaration open, exec() goes straight to its confirmation and closes.
 #include <QDialog>
 
 #include "delivery/fluxo/ConfirmacaoGravacao.h"
@@ -24,10 +24,8 @@ class TelaGravarDeclaracao : public QDialog {
   TabelaDeclaracoes* tabela() const { return tabela_; }
 
  public slots:
+  int exec() override;
   void done(int resultado) override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ok();
@@ -38,7 +36,6 @@ class TelaGravarDeclaracao : public QDialog {
   TabelaDeclaracoes* tabela_;
   QPushButton* ok_;
   QPushButton* cancelar_;
-  bool iniciada_ = false;
 };
 
 }  // namespace korv
