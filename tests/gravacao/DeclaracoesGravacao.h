@@ -11,8 +11,8 @@ namespace korv::teste {
 
 enum class Pendencias { Nenhuma, SoAvisos, Erros };
 
-// A company of March 2024 (name, CNPJ and month as given) with the
-// pendencies asked for.
+// A company's declaration of a 31-day month (name, CNPJ and month as
+// given) with the pendencies asked for.
 std::int64_t InsereParaGravar(Database& db, Pendencias pendencias, const std::string& cnpj = kCnpjDeclarante,
                               const std::string& nome = "ACME LTDA", const std::string& mofg = "202403",
                               const Colunas& outras = {});
