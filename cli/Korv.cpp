@@ -7,6 +7,7 @@
 #include "cli/CodigosSaida.h"
 #include "cli/Demonstrativo.h"
 #include "cli/Exclui.h"
+#include "cli/Grava.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
@@ -175,6 +176,16 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   verifica->add_option("ID", idsVerifica, "id da declaração")->type_name("ID");
   opcaoPasta(verifica);
 
+  std::vector<std::string> idsGrava;
+  OpcoesGrava opcoesGrava;
+  std::string destino;
+  auto* grava = Verbo(app, "grava", "verifica as declarações e grava o arquivo de entrega das que não têm erro");
+  grava->add_option("ID", idsGrava, "id da declaração")->type_name("ID");
+  auto* opcaoDestino =
+      grava->add_option("--destino", destino, "pasta onde gravar (padrão: Declaracoes Gravadas)")->type_name("PASTA");
+  grava->add_flag("--substitui", opcoesGrava.substitui, "substitui o arquivo gravado antes");
+  opcaoPasta(grava);
+
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
@@ -185,7 +196,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -204,10 +215,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (!verbo) {
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
-                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, testa.",
+                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
+                                   "testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica ou testa.",
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava ou testa.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -237,6 +249,18 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(verifica, *erro);
     return Executa([&] { return Verifica(pasta, std::get<std::vector<std::int64_t>>(ids), saida, erros); }, pasta,
                    erros);
+  }
+  if (verbo == grava) {
+    const auto ids = LeIds(idsGrava);
+    if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(grava, *erro);
+    if (opcaoDestino->count()) {
+      std::error_code erro;
+      if (!std::filesystem::is_directory(destino, erro))
+        return recusa(grava, {"a pasta de destino " + destino + " não existe.", kSaidaArgumentoInvalido});
+      opcoesGrava.destino = destino;
+    }
+    return Executa([&] { return Grava(pasta, std::get<std::vector<std::int64_t>>(ids), opcoesGrava, saida, erros); },
+                   pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);

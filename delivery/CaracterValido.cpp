@@ -24,9 +24,28 @@ bool ValidoNaImportacao(unsigned char c) {
   }
 }
 
+// Every record of the program's own is plain ASCII but for a few names:
+// those bytes are checked and upper-cased in place.
+bool SoAscii(std::string_view texto) {
+  for (const char c : texto)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+bool GravacaoAscii(std::string& texto) {
+  bool valido = true;
+  for (char& c : texto) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!ValidoNaGravacao(u)) valido = false;
+    if (u >= 'a' && u <= 'z') c = static_cast<char>(u - 'a' + 'A');
+  }
+  return valido;
+}
+
 }  // namespace
 
 bool TestaCaracterValido(std::string& texto, RegraCaracter regra) {
+  if (regra == RegraCaracter::Gravacao && SoAscii(texto)) return GravacaoAscii(texto);
   auto caracteres = ParaCaracteres(texto);
   bool valido = true;
   for (auto& c : caracteres) {

@@ -1,5 +1,6 @@
 #include "core/base/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/base/Utf8.h"
@@ -37,6 +38,9 @@ std::string Cp1252ParaUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ParaCp1252(std::string_view utf8) {
+  // ASCII is the same in both.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
   std::string out;
   for (char32_t c : ParaCaracteres(utf8)) {
     const auto code = CodigoCp1252(c);

@@ -96,6 +96,13 @@ bool IsReferenceTable(const std::string& t) {
 // checked when the transaction commits.
 void DeferForeignKeys(Database& db) { db.execute("PRAGMA defer_foreign_keys = ON"); }
 
+std::vector<std::string> ColumnNames(const Database& db, const char* schema, const std::string& table) {
+  std::vector<std::string> names;
+  for (const auto& r : db.query("SELECT name FROM pragma_table_info(?, ?)", {table, schema}))
+    names.push_back(r.text("name"));
+  return names;
+}
+
 }  // namespace
 
 void LoadRows(Database& db, const fs::path& rowsDir) {
@@ -160,6 +167,12 @@ InstallResult InstallDatabase(const fs::path& templateDb, const fs::path& target
         db.execute("DELETE FROM main.TRIBUTO WHERE In_QEL <> '1'");
         db.execute("INSERT OR REPLACE INTO main.TRIBUTO SELECT * FROM modelo.TRIBUTO");
       } else {
+        // A reference table whose columns a later release changed is made again as the template has it.
+        if (ColumnNames(db, "main", table) != ColumnNames(db, "modelo", table)) {
+          db.execute("DROP TABLE main." + quoted);
+          const auto create = model.first("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+          db.execute(create->text("sql"));
+        }
         db.execute("DELETE FROM main." + quoted);
         // Without the WHERE the engine copies the table wholesale and skips
         // the deferred foreign-key count of a parent table's new rows.

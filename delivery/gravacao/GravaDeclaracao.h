@@ -15,7 +15,8 @@ namespace korv {
 class ProgressoGravacao {
  public:
   virtual ~ProgressoGravacao() = default;
-  // 5 when the fichas start, 90.24 after the trailer, 92.12 after the header, 100 at the end.
+  // 5 when the fichas start, 90.24 after the trailer, 92.12 after the header,
+  // 100 at the end.
   virtual void avanca(double percentual) = 0;
 };
 
@@ -26,7 +27,7 @@ class ProgressoGravacao {
 // True when the file is in place; otherwise nothing is left under its name
 // and an older file there is untouched. The declaration's rows are not
 // changed (the work table WResumo is rebuilt for the header).
-bool GravaArquivoDeclaracao(Database& db, Mensagens& mensagens, std::int64_t idDeclaracao,
-                            const std::filesystem::path& arquivo, ProgressoGravacao* progresso = nullptr);
+bool GravaArquivoDeclaracao(Database &db, Mensagens &mensagens, std::int64_t idDeclaracao,
+                            const std::filesystem::path &arquivo, ProgressoGravacao *progresso = nullptr);
 
 }  // namespace korv

@@ -133,7 +133,7 @@ TEST(KorvPasta, RefusesAFolderWhoseProgramIsOpen) {
   InstanceLock programa(p.banco.pasta());
   ASSERT_TRUE(programa.acquired());
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"lista"}, {"nova", "--cnpj", "11222333000181", "--mes", "201908"}, {"exclui", "1"}}) {
+           {"lista"}, {"nova", "--cnpj", "11222333000181", "--mes", "201908"}, {"exclui", "1"}, {"grava", "1"}}) {
     SCOPED_TRACE(args[0]);
     const auto r = p.korv(args);
     EXPECT_EQ(r.codigo, 3);

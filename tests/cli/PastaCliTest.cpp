@@ -50,7 +50,7 @@ TEST(KorvPasta, EachUnusableDatabaseIsNamedForWhatItIs) {
     c.estraga(p);
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"lista"}, {"nova", "--cnpj", "11222333000181", "--mes", "201908"}, {"exclui", "1"},
-             {"demonstrativo", "1"}}) {
+             {"demonstrativo", "1"}, {"grava", "1"}}) {
       SCOPED_TRACE(args.front());
       const auto r = p.korv(args);
       EXPECT_EQ(r.codigo, 3);

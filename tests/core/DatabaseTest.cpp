@@ -359,6 +359,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
                "VALUES ('999901', '01', 'Código do usuário', '1')");
     db.execute("DELETE FROM CB_UF");
     db.execute("DROP INDEX Chaves_TXT_Declaracao");  // as made by an earlier release
+    db.execute("ALTER TABLE DIC_FICHAS DROP COLUMN Nu_Seq_Apresentacao");
   }
   {
     Database m(modelo(), Database::Mode::ReadWrite);
@@ -370,6 +371,7 @@ TEST_F(Instalacao, ReinstallingRefreshesReferenceRowsAndKeepsTheUsersWork) {
   EXPECT_TRUE(db.first("SELECT 1 FROM TRIBUTO WHERE Co_Receita = '999901'"));
   EXPECT_TRUE(db.first("SELECT 1 FROM CB_UF WHERE Co_UF = 'ZZ'"));
   EXPECT_TRUE(db.first("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'Chaves_TXT_Declaracao'"));
+  EXPECT_TRUE(db.first("SELECT 1 FROM DIC_FICHAS WHERE Nu_Seq_Apresentacao = 10"));
 }
 
 TEST_F(Instalacao, ADatabaseOfAnotherVersionIsLeftAlone) {
