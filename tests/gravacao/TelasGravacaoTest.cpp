@@ -1,6 +1,7 @@
 // The two screens of the write flow in a window: marking with the mouse
 // and the keyboard, the confirmation driven by its buttons over a scripted
-// run, and the open declaration that skips the list.
+// run, the open declaration that skips the list, and the whole command
+// over the real run and writer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +17,9 @@
 #include "tests/gravacao/DeclaracoesGravacao.h"
 #include "tests/support/AmbienteTeste.h"
 #include "tests/support/TelaQt.h"
+#include "tests/support/PastaPrograma.h"
 #include "ui/declaracao/TabelaDeclaracoes.h"
+#include "ui/gravacao/GravaDeclaracoes.h"
 #include "ui/gravacao/TelaConfirmaGravacao.h"
 #include "ui/gravacao/TelaGravarDeclaracao.h"
 #include "ui/pendencias/TelaRelacaoPendencias.h"
@@ -175,6 +178,32 @@ TEST_F(TelasGravacaoTest, AnOpenDeclarationGoesStraightToItsConfirmation) {
   });
   EXPECT_EQ(tela.exec(), QDialog::Accepted);
   EXPECT_TRUE(escritas.empty());
+}
+
+TEST(GravaDeclaracoes, TheOpenDeclarationIsVerifiedAndWrittenUnderTheProgramFolder) {
+  CriaAplicacao();
+  const auto dir = PastaTemporaria("grava-declaracoes");
+  CriaPastaPrograma(dir);
+  FakeUserInterface ui;
+  MaquinaTeste maquina;
+  auto programa = IniciaPrograma(dir, ui, maquina);
+  ASSERT_TRUE(programa);
+  const auto id = InsereParaGravar(programa->db, Pendencias::Nenhuma);
+  Insere(programa->db, "ERRO", {{"Id_Declaracao", 999}, {"Nu_Mensagem", "000640"}, {"In_Mensagem", "2"}});
+  programa->estado.correntes.declaracao.carrega(
+      *programa->db.first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {id}));
+
+  AoAbrir<TelaConfirmaGravacao> confirma([](TelaConfirmaGravacao& c) {
+    EsperaVerificada(c);
+    QTest::keyClick(&c, Qt::Key_G, Qt::AltModifier);
+  });
+  GravaDeclaracoes(*programa, nullptr);
+
+  ASSERT_EQ(ui.caixas.size(), 1u);
+  EXPECT_EQ(ui.caixas[0].titulo, "Gravar Declaração para Entrega à ZAV");
+  const auto pasta = dir / "Declaracoes Gravadas" / "11222333000181-KORVM38-202403-ORIGI";
+  EXPECT_TRUE(std::filesystem::exists(pasta / "11222333000181-KORVM38-202403-ORIGI.dec"));
+  EXPECT_EQ(programa->db.first("SELECT COUNT(*) AS n FROM ERRO")->integer("n"), 0);
 }
 
 }  // namespace
