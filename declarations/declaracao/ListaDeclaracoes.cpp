@@ -39,10 +39,10 @@ void ListaDeclaracoes::recarrega() {
   const char* sql = ordem_ == Ordem::Cnpj
                         ? "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial, "
                           "Da_Evento, In_Retificadora FROM DECLARACAO "
-                          "ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora"
+                          "ORDER BY Nu_CNPJ, In_mofg DESC, In_Retificadora, Id_Declaracao"
                         : "SELECT Id_Declaracao, Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial, "
                           "Da_Evento, In_Retificadora FROM DECLARACAO "
-                          "ORDER BY No_Nome_Empresarial, In_mofg DESC, In_Retificadora";
+                          "ORDER BY No_Nome_Empresarial, In_mofg DESC, In_Retificadora, Id_Declaracao";
   auto itens = std::make_shared<std::vector<ItemDeclaracao>>();
   db_.each(sql, {}, [&](const Row& r) { itens->push_back({r.integer("Id_Declaracao"), nomes_.colunas(r)}); });
   itens_ = std::move(itens);

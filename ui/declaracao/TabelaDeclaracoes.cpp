@@ -66,10 +66,11 @@ int ModeloDeclaracoes::linhaMaisLarga(int coluna, const QFontMetrics& fonte, int
 
 QVariant ModeloDeclaracoes::headerData(int secao, Qt::Orientation orientacao, int papel) const {
   if (papel != Qt::DisplayRole || orientacao != Qt::Horizontal || secao < 0 || secao >= columnCount()) return {};
-  return Q(ListaDeclaracoes::titulos()[static_cast<std::size_t>(secao)]);
+  return Q(titulos_[static_cast<std::size_t>(secao)]);
 }
 
-TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent) : QTableView(parent), modelo_(new ModeloDeclaracoes(this)) {
+TabelaDeclaracoes::TabelaDeclaracoes(QWidget* parent, const std::array<std::string, 6>& titulos)
+    : QTableView(parent), modelo_(new ModeloDeclaracoes(titulos, this)) {
   setModel(modelo_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "declarations/declaracao/ListaDeclaracoes.h"
@@ -19,7 +20,8 @@ namespace korv {
 class ModeloDeclaracoes : public QAbstractTableModel {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  ModeloDeclaracoes(const std::array<std::string, 6>& titulos, QObject* parent)
+      : QAbstractTableModel(parent), titulos_(titulos) {}
   void preenche(const ListaDeclaracoes& lista);
   int rowCount(const QModelIndex& pai = {}) const override;
   int columnCount(const QModelIndex& pai = {}) const override;
@@ -34,6 +36,7 @@ class ModeloDeclaracoes : public QAbstractTableModel {
   using Textos = std::array<QString, 6>;
   const Textos& textos(std::size_t linha) const;
 
+  std::array<std::string, 6> titulos_;
   std::shared_ptr<const std::vector<ItemDeclaracao>> itens_ = std::make_shared<std::vector<ItemDeclaracao>>();
   mutable std::vector<std::optional<Textos>> textos_;  // formed when first asked for
 };
@@ -41,7 +44,9 @@ class ModeloDeclaracoes : public QAbstractTableModel {
 class TabelaDeclaracoes : public QTableView {
   Q_OBJECT
  public:
-  explicit TabelaDeclaracoes(QWidget* parent = nullptr);
+  // A screen may name the columns in its own words.
+  explicit TabelaDeclaracoes(QWidget* parent = nullptr,
+                             const std::array<std::string, 6>& titulos = ListaDeclaracoes::titulos());
   void preenche(const ListaDeclaracoes& lista);
   int rowCount() const { return modelo_->rowCount(); }
   // The row of the current cell, -1 when none.
