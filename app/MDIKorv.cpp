@@ -28,6 +28,7 @@
 #include "ui/comum/TelaDados.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
+#include "ui/gravacao/GravaDeclaracoes.h"
 #include "ui/pendencias/ComandoVerificacao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 #include "ui/comum/QtText.h"
@@ -141,8 +142,8 @@ void MDIKorv::criaAcoes() {
   declaracao->addAction(
       acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"), [this] { verifica(); }));
   declaracao->addAction(acao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QKeySequence("Ctrl+G"),
-                             [this, futuro] {
-                               executaComando({true, false, true, futuro(QString::fromUtf8("Gravar Declaração"))});
+                             [this] {
+                               executaComando({true, false, true, [this] { GravaDeclaracoes(programa_, this); }});
                              }));
   declaracao->addAction(acao(QString::fromUtf8("Transmitir Via &Internet..."), QKeySequence("Ctrl+I"),
                              [this, futuro] {
