@@ -5,6 +5,7 @@
 
 #include "delivery/TestaDecla.h"
 #include "tests/cli/PastaKorv.h"
+#include "tests/support/DeclaracaoLimpa.h"
 
 namespace korv {
 namespace {
@@ -24,24 +25,7 @@ std::string Le(const fs::path& arquivo) {
 struct Pasta : teste::PastaKorv {
   // A company with nothing to report in March 2024.
   std::int64_t limpa(const char* mofg = "202403") {
-    const auto id = teste::InsereDeclaracao(banco.db(), {{"In_mofg", mofg},
-                                                         {"Da_Periodo_Inicial", "01"},
-                                                         {"Da_Periodo_Final", "3103"},
-                                                         {"No_Nome_Empresarial", "ACME LTDA"},
-                                                         {"No_Logradouro", "Rua das Flores"},
-                                                         {"No_Municipio", "Brasília"},
-                                                         {"Co_UF_Logradouro", "DF"},
-                                                         {"Nu_CEP_UF_Logradouro", "70000000"},
-                                                         {"In_Qualificacao", "07"},
-                                                         {"In_Forma_Tributacao", "2"},
-                                                         {"In_Regime_Apuracao_PisPasep_Cofins", "0"},
-                                                         {"In_Situacao_PJ_Mes_Decla", "4"},
-                                                         {"In_Variacoes_Monetarias", "4"}});
-    banco.db().execute(
-        "UPDATE REPRESENTANTE_RESPONSAVEL SET Nu_CPF_Representante = '11144477735', No_Representante = 'JOSE DA "
-        "SILVA', Nu_CPF_Responsavel = '52998224725', No_Responsavel = 'MARIA SOUZA' WHERE Id_Declaracao = ?",
-        {id});
-    return id;
+    return teste::InsereDeclaracaoLimpa(banco.db(), "11222333000181", mofg);
   }
   fs::path gravado(const std::string& nome = kNome) const {
     return banco.pasta() / "Declaracoes Gravadas" / nome / (nome + ".dec");

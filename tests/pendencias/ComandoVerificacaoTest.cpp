@@ -16,6 +16,7 @@
 
 #include "app/MDIKorv.h"
 #include "tests/support/AmbienteTeste.h"
+#include "tests/support/DeclaracaoLimpa.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/GravacaoRecusada.h"
 #include "tests/support/PastaPrograma.h"
@@ -40,24 +41,8 @@ class TelaFalsa : public TelaDados {
 };
 
 // A company with nothing to report in March 2024, and its representatives.
-const teste::Colunas kDeclaracaoLimpa{{"Nu_CNPJ", teste::kCnpjDeclarante},
-                                      {"In_mofg", "202403"},
-                                      {"Da_Periodo_Inicial", "01"},
-                                      {"Da_Periodo_Final", "3103"},
-                                      {"No_Nome_Empresarial", "ACME LTDA"},
-                                      {"No_Logradouro", "Rua das Flores"},
-                                      {"No_Municipio", "Brasília"},
-                                      {"Co_UF_Logradouro", "DF"},
-                                      {"Nu_CEP_UF_Logradouro", "70000000"},
-                                      {"In_Qualificacao", "07"},
-                                      {"In_Forma_Tributacao", "2"},
-                                      {"In_Regime_Apuracao_PisPasep_Cofins", "0"},
-                                      {"In_Situacao_PJ_Mes_Decla", "4"},
-                                      {"In_Variacoes_Monetarias", "4"}};
-const teste::Colunas kRepresentanteLimpo{{"Nu_CPF_Representante", "11144477735"},
-                                         {"No_Representante", "JOSE DA SILVA"},
-                                         {"Nu_CPF_Responsavel", "52998224725"},
-                                         {"No_Responsavel", "MARIA SOUZA"}};
+const teste::Colunas kDeclaracaoLimpa = teste::ColunasDeclaracaoLimpa(teste::kCnpjDeclarante, "202403");
+const teste::Colunas kRepresentanteLimpo = teste::ColunasRepresentantesLimpos();
 
 // What the list showed before it was closed.
 struct RelacaoVista {
