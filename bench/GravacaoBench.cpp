@@ -15,6 +15,7 @@
 
 #include "bench/BancoBench.h"
 #include "bench/DeclaracaoGrande.h"
+#include "bench/SemInterface.h"
 #include "core/mensagens/Mensagens.h"
 #include "delivery/ValorVerificacao.h"
 #include "delivery/gravacao/GravaDeclaracao.h"
@@ -24,19 +25,6 @@ namespace korv::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-class SemTela : public UserInterface {
- public:
-  int showMessage(const std::string&, int, const std::string&) override { return resposta::kOk; }
-  void setNavigationEnabled(bool) override {}
-  void refreshNavigationCounts() override {}
-};
-
-class SemProgresso : public ProgressoVerificacao {
- public:
-  void avanca(int) override {}
-  bool cancelado() override { return false; }
-};
 
 fs::path Arquivo(const Database& db) { return db.file().parent_path() / "11222333000181-KORVM38-202403-ORIGI.dec"; }
 

@@ -10,24 +10,12 @@
 
 #include "bench/BancoBench.h"
 #include "bench/DeclaracaoGrande.h"
+#include "bench/SemInterface.h"
 #include "core/mensagens/Mensagens.h"
 #include "verification/VerificaPendencias.h"
 
 namespace korv::bench {
 namespace {
-
-class SemTela : public UserInterface {
- public:
-  int showMessage(const std::string&, int, const std::string&) override { return resposta::kOk; }
-  void setNavigationEnabled(bool) override {}
-  void refreshNavigationCounts() override {}
-};
-
-class SemProgresso : public ProgressoVerificacao {
- public:
-  void avanca(int) override {}
-  bool cancelado() override { return false; }
-};
 
 void Check(sqlite3* db, int codigo) {
   if (codigo != SQLITE_OK && codigo != SQLITE_DONE && codigo != SQLITE_ROW) throw ErroBanco(codigo, sqlite3_errmsg(db));
