@@ -73,9 +73,8 @@ ResultadoGravacao GravarDisqueteZAV(Database& db, Mensagens& mensagens, std::int
   for (;;) {
     const auto sondagem = SondaPasta(destino.pasta);
     if (sondagem.erro) {
-      const auto resposta =
-          mensagens.MostraMensagem(unidade.doPrograma ? "000160" : "000120", kRepeteCancelaAviso, {},
-                                   {destino.pasta.string()});
+      const auto resposta = mensagens.MostraMensagem(unidade.doPrograma ? "000160" : "000120", kRepeteCancelaAviso, {},
+                                                     {destino.pasta.string()});
       if (resposta != resposta::kRetry) return {Desfecho::Cancelada, {}};
       remonta();
       continue;
@@ -91,18 +90,22 @@ ResultadoGravacao GravarDisqueteZAV(Database& db, Mensagens& mensagens, std::int
       remonta();
       continue;
     }
+    if (conteudo == Conteudo::SoDec && mensagens.MostraMensagem("000130", kSimNaoPergunta) != resposta::kYes)
+      return naoGravada;
+
+    // The writer's rename replaces the old file only once the new one is
+    // whole, so a refused run leaves it as it was; a copy of it under the
+    // name in another case goes afterwards.
+    if (!escritor(idDeclaracao, destino.arquivo, painel)) return naoGravada;
     if (conteudo == Conteudo::SoDec) {
-      if (mensagens.MostraMensagem("000130", kSimNaoPergunta) != resposta::kYes) return naoGravada;
       fs::path falhou;
-      if (const auto erro = ApagaArquivosDaDeclaracao(destino.pasta, destino.nome, falhou)) {
-        const auto resposta = TrataErro(mensagens, NumeroErro(erro, falhou), falhou.string(),
-                                        IsRemovableFolder(destino.pasta));
-        if (resposta == resposta::kRetry) continue;
-        return naoGravada;
+      while (const auto erro =
+                 ApagaArquivosDaDeclaracao(destino.pasta, destino.nome, destino.arquivo.filename().string(), falhou)) {
+        if (TrataErro(mensagens, NumeroErro(erro, falhou), falhou.string(), IsRemovableFolder(destino.pasta)) !=
+            resposta::kRetry)
+          break;
       }
     }
-
-    if (!escritor(idDeclaracao, destino.arquivo, painel)) return naoGravada;
     mensagens.MostraMensagem("000140", estilo::kInformation, kTituloGravar);
     return {Desfecho::Gravada, destino.arquivo};
   }

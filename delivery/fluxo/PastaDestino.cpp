@@ -56,13 +56,15 @@ bool MesmoArquivo(const std::string& entrada, const std::string& nome, const std
   return IgualSemCaixa(entrada, std::string(Radical(nome)) + extensao);
 }
 
-std::error_code ApagaArquivosDaDeclaracao(const fs::path& pasta, const std::string& nome, fs::path& falhou) {
+std::error_code ApagaArquivosDaDeclaracao(const fs::path& pasta, const std::string& nome, const std::string& manter,
+                                          fs::path& falhou) {
   std::error_code erro;
   std::vector<fs::path> alvos;
   for (fs::directory_iterator it(pasta, erro); !erro && it != fs::directory_iterator(); it.increment(erro)) {
     const auto entrada = it->path().filename().string();
     const auto ponto = entrada.rfind('.');
-    if (ponto != std::string::npos && entrada.size() - ponto == 4 && IgualSemCaixa(Radical(entrada), Radical(nome)))
+    if (entrada != manter && ponto != std::string::npos && entrada.size() - ponto == 4 &&
+        IgualSemCaixa(Radical(entrada), Radical(nome)))
       alvos.push_back(it->path());
   }
   if (erro) {

@@ -22,8 +22,9 @@ ConteudoPasta SondaPasta(const std::filesystem::path& pasta);
 bool MesmoArquivo(const std::string& entrada, const std::string& nome, const std::string& extensao);
 
 // Removes every file of the folder named like `nome` with any three-character
-// extension. Returns the first failure and the path it happened on.
+// extension, in any case, except `manter` itself. Returns the first failure
+// and the path it happened on.
 std::error_code ApagaArquivosDaDeclaracao(const std::filesystem::path& pasta, const std::string& nome,
-                                          std::filesystem::path& falhou);
+                                          const std::string& manter, std::filesystem::path& falhou);
 
 }  // namespace korv

@@ -315,19 +315,30 @@ TEST_F(GravarDisquete, AStaleTemporaryOfTheWriterIsRemovedAndNotCounted) {
   EXPECT_EQ(ui_.caixas.size(), 1u);
 }
 
-TEST_F(GravarDisquete, AnOldFileThatCannotBeDeletedGoesToTheErrorService) {
-  // A folder under the file's name: removing it fails even for root.
-  Cria(dec() / "dentro");
-  ui_.respostas = {resposta::kYes, resposta::kRetry, resposta::kYes, resposta::kCancel};
+TEST_F(GravarDisquete, AReplacedFileStaysAsItWasWhenTheWriterFails) {
+  Cria(dec());
+  ui_.respostas = {resposta::kYes};
+  escritorAceita_ = false;
 
   EXPECT_EQ(gravaNoPrograma().desfecho, Desfecho::NaoGravada);
 
-  EXPECT_TRUE(escritos_.empty());
+  EXPECT_EQ(Le(dec()), "antigo");
+  EXPECT_EQ(ui_.caixas.size(), 1u);
+}
+
+TEST_F(GravarDisquete, AnOldCopyThatCannotBeDeletedGoesToTheErrorService) {
+  // The file under its name in another case, as a folder that holds
+  // something: removing it fails even for root.
+  Cria(subpasta() / (std::string(kNome) + ".DEC") / "dentro");
+  ui_.respostas = {resposta::kYes, resposta::kRetry, resposta::kCancel};
+
+  EXPECT_EQ(gravaNoPrograma().desfecho, Desfecho::Gravada);
+
+  EXPECT_EQ(Le(dec()), "novo");
   ASSERT_EQ(ui_.caixas.size(), 4u);
   EXPECT_EQ(ui_.caixas[0].texto, texto("000130"));
-  EXPECT_EQ(ui_.caixas[1].texto, texto("990075"));
-  EXPECT_EQ(ui_.caixas[2].texto, texto("000130"));  // Retry goes back to the probe
-  EXPECT_EQ(ui_.caixas[3].texto, texto("990075"));
+  EXPECT_EQ(ui_.caixas[1].texto, ui_.caixas[2].texto);  // Retry tries the removal again
+  EXPECT_EQ(ui_.caixas[3].texto, texto("000140"));
 }
 
 TEST_F(GravarDisquete, AWriterThatFailsEndsTheRunWithoutAFurtherMessage) {
