@@ -1,22 +1,23 @@
 #include "core/inicio/Recuperacao.h"
 
-namespace korv {
+#include "core/estado/OperacaoDeclaracao.h"
 
-namespace {
-constexpr int kMarcadaParaSubstituir = 999;
-}
+namespace korv {
 
 void RecuperaOperacoesInterrompidas(Database& db) {
   Transaction tx(db);
-  for (const auto& novo : db.query("SELECT Id_Declaracao FROM DECLARACAO WHERE In_Operacao IN (1, 3) ORDER BY rowid")) {
+  for (const auto& novo : db.query("SELECT Id_Declaracao FROM DECLARACAO WHERE In_Operacao IN (?, ?) ORDER BY rowid",
+                                   {operacao::kImportando, operacao::kTemporaria})) {
     const auto id = novo.integer("Id_Declaracao");
     db.execute("DELETE FROM DECLARACAO WHERE Id_Declaracao = ?", {id});
-    db.execute("UPDATE DECLARACAO SET In_Operacao = 0, In_Decla_Excluida = 0 "
-               "WHERE In_Operacao = ? AND In_Decla_Excluida = ?",
-               {kMarcadaParaSubstituir, id});
+    db.execute(
+        "UPDATE DECLARACAO SET In_Operacao = 0, In_Decla_Excluida = 0 "
+        "WHERE In_Operacao = ? AND In_Decla_Excluida = ?",
+        {operacao::kSubstituida, id});
   }
   for (const auto& novo : db.query("SELECT Id_Declaracao, In_Decla_Excluida FROM DECLARACAO "
-                                   "WHERE In_Operacao = 2 ORDER BY rowid")) {
+                                   "WHERE In_Operacao = ? ORDER BY rowid",
+                                   {operacao::kConfirmada})) {
     db.execute("DELETE FROM DECLARACAO WHERE Id_Declaracao = ?", {novo.integer("In_Decla_Excluida")});
     db.execute("UPDATE DECLARACAO SET In_Operacao = 0, In_Decla_Excluida = 0 WHERE Id_Declaracao = ?",
                {novo.integer("Id_Declaracao")});
