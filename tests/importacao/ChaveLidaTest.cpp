@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "import/registros/ChaveLida.h"
+#include "import/registros/ChavesImportadas.h"
+#include "tests/support/AmbienteTeste.h"
 
 namespace korv {
 namespace {
@@ -90,6 +92,31 @@ TEST(ChaveLida, IdentityAndCreditKeysInTheirOrder) {
   EXPECT_EQ(ConfereChaveCredito(quota, trimestre), std::nullopt);
   EXPECT_EQ(ConfereChaveCredito(ChaveLida::Le(Com(linhas[15], 46, "09")), trimestre), "900980");
   EXPECT_EQ(ConfereChaveCredito(ChaveLida::Le(Com(linhas[15], 35, "236202")), trimestre), "900930");
+}
+
+// A record repeats one already taken when its key does; the company records
+// by their first 31 characters, a quota by its key and number.
+TEST(ChavesImportadas, RepeatedKeys) {
+  teste::BancoTeste banco;
+  const auto id = teste::Insere(banco.db(), "DECLARACAO", {{"Nu_CNPJ", teste::kCnpjDeclarante}});
+  const auto linhas = LinhasDoExemplo();
+  banco.db().execute("INSERT INTO Chaves_TXT (Id_Declaracao, Co_Chave) VALUES (?, 'de outra importação')", {id});
+  ChavesImportadas chaves(banco.db());
+  EXPECT_FALSE(banco.db().first("SELECT 1 FROM Chaves_TXT"));
+
+  chaves.grava(id, linhas[2]);
+  EXPECT_TRUE(chaves.repetida(id, Com(linhas[2], 40, "OUTRO NOME")));
+  EXPECT_FALSE(chaves.repetida(id, linhas[3]));
+  EXPECT_EQ(ChavesImportadas::Chave(linhas[2]), linhas[2].substr(0, 31) + std::string(39, '0'));
+
+  chaves.grava(id, linhas[5]);
+  EXPECT_TRUE(chaves.repetida(id, Com(linhas[5], 121, "9")));
+  EXPECT_FALSE(chaves.repetida(id, Com(linhas[5], 48, "01")));
+  EXPECT_FALSE(chaves.repetida(id + 1, linhas[5]));
+
+  chaves.grava(id, linhas[14], 1);
+  EXPECT_TRUE(chaves.repetida(id, linhas[14], 1));
+  EXPECT_FALSE(chaves.repetida(id, linhas[14], 2));
 }
 
 }  // namespace
