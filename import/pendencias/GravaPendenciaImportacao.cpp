@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "core/base/Utf8.h"
 #include "verification/pendencias/RegistroPendencias.h"
@@ -30,12 +31,6 @@ std::map<std::string, std::string> LeNomes(const Database& db, std::string_view 
 std::string Busca(const std::map<std::string, std::string>& nomes, const std::string& chave) {
   const auto it = nomes.find(chave);
   return it == nomes.end() ? std::string{} : it->second;
-}
-
-std::string Formata(const char* formato, long long numero) {
-  std::array<char, 32> texto{};
-  std::snprintf(texto.data(), texto.size(), formato, numero);
-  return texto.data();
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ void GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
   const auto nomeFicha = nomeDaFicha(tipo);
   std::string campo;
   if (p.campo != 0) {
-    campo = "Campo " + Formata("%02lld", p.campo);
+    campo = "Campo " + fmt::format("{:02d}", p.campo);
     if (!nomeFicha.empty()) campo += " \r\n" + descricaoDoCampo(tipo, p.campo);
   }
 
@@ -103,7 +98,7 @@ void GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
   const auto& m = mensagem(codigo);
   const auto quota = Trim(p.quota);
 
-  db_.execute(kInsere, {idDeclaracao_ ? Param(*idDeclaracao_) : Param(nullptr), Formata("%06lld", p.sequencia),
+  db_.execute(kInsere, {idDeclaracao_ ? Param(*idDeclaracao_) : Param(nullptr), fmt::format("{:06d}", p.sequencia),
                         tipo.starts_with("KOR") ? std::string("KORVM") : tipo, nomeFicha, p.campo, campo, codigo,
                         m.tipo, PreencheParametros(m.texto, {p.parametro1, p.parametro2}), p.periodo, receita,
                         Trim(p.cnpjEstabelecimento), quota.empty() ? Param(nullptr) : Param(quota), grupo,
