@@ -7,7 +7,6 @@
 #include "core/mensagens/UserInterface.h"
 #include "verification/pendencias/RelacaoPendencias.h"
 
-class QPushButton;
 class QTableWidget;
 
 namespace korv {
