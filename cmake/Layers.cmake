@@ -13,6 +13,7 @@ set(KORV_LAYERS
   "debits"
   "verification"
   "delivery"
+  "import"
   "cli"
   "ui"
   "app"
