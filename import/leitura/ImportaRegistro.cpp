@@ -58,7 +58,8 @@ RegistroLido Importa_Registro(const FichaLayout& ficha, std::string_view registr
   if (ficha.ultCpoTabela >= static_cast<int>(colunas.size()))
     throw std::out_of_range(fmt::format("ficha {}: coluna {} fora da tabela {}", ficha.numero, ficha.ultCpoTabela,
                                         ficha.tabela));
-  const std::size_t naoGravadas = ficha.linhas.size() >= kLinhasNaoGravadas ? ficha.linhas.size() - kLinhasNaoGravadas : 0;
+  const std::size_t naoGravadas =
+      ficha.linhas.size() >= kLinhasNaoGravadas ? ficha.linhas.size() - kLinhasNaoGravadas : 0;
   const std::string tipoRegistro = "R" + ficha.numero;
   int posicao = i < ficha.linhas.size() ? ficha.linhas[i].posInicial : 0;
   int atual = -1;

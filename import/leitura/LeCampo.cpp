@@ -100,11 +100,4 @@ LeituraCampo LeCampo(int codigo, std::string_view campo, bool negativoPermitido)
   }
 }
 
-std::optional<Param> ParametroDe(const ValorLido& valor) {
-  if (const auto* t = std::get_if<std::string>(&valor)) return Param(*t);
-  if (const auto* m = std::get_if<Money>(&valor)) return Param(*m);
-  if (const auto* b = std::get_if<bool>(&valor)) return Param(*b);
-  return std::nullopt;
-}
-
 }  // namespace korv

@@ -2,13 +2,11 @@
 // One field of an imported record read back by its format code: whether its
 // characters are of the code's class, and the value its column receives.
 // Every code reads what the delivery-file writer writes for it.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "core/base/Money.h"
-#include "core/db/Database.h"
 
 namespace korv {
 
@@ -33,8 +31,5 @@ LeituraCampo LeCampo(int codigo, std::string_view campo, bool negativoPermitido 
 // The characters a code takes from the record: codes 9 and 30 take none and
 // code 22 one, whatever the dictionary's width says, as the writer writes them.
 int LarguraLida(int codigo, int tamanho);
-
-// The value bound into its column; nullopt for nothing.
-std::optional<Param> ParametroDe(const ValorLido& valor);
 
 }  // namespace korv

@@ -24,8 +24,12 @@ class Totais : public ::testing::Test {
   std::pair<std::int64_t, std::int64_t> outraDeclaracao() {
     auto& db = ambiente.db();
     const auto decl = ambiente.insereDeclaracao("202406", "33000167000101");
-    const auto deb = Insere(db, "DEBITO", {{"Id_Declaracao", decl}, {"In_Tipo", "2"}, {"In_Grupo_Tributo", "01"},
-                                           {"Va_Pagamentos_DARF", V("7,00")}, {"Va_Creditos_Vinculados_Quotas", V("8,00")}});
+    const auto deb = Insere(db, "DEBITO",
+                            {{"Id_Declaracao", decl},
+                             {"In_Tipo", "2"},
+                             {"In_Grupo_Tributo", "01"},
+                             {"Va_Pagamentos_DARF", V("7,00")},
+                             {"Va_Creditos_Vinculados_Quotas", V("8,00")}});
     const auto quo = Insere(db, "QUOTA", {{"Id_Debito", deb}, {"Nu_Quota", 1}, {"Va_Compensacao_Com_Darf", V("9,00")},
                                           {"Va_Credito_Vinculados", V("9,00")}});
     return {deb, quo};
