@@ -3,25 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/base/Decimal.h"
 #include "delivery/dicionario/FormatoCampo.h"
+#include "delivery/dicionario/PercursoCampos.h"
 
 namespace korv {
 
 namespace {
 
-constexpr int kColunaValoresQuota = 10;
 constexpr int kPosicaoEncurtada = 71;
 constexpr int kUltimaVersaoEncurtada = 340;
 constexpr int kLinhasNaoGravadas = 3;
-
-std::size_t LinhaDeOrdem(const FichaLayout& ficha, int ordem) {
-  std::size_t i = 0;
-  while (i < ficha.linhas.size() && ficha.linhas[i].ordem != ordem) ++i;
-  return i;
-}
 
 // Layouts up to 340 had the instalment's field at position 71 two characters shorter.
 bool Encurtada(const FichaLayout& ficha, const LinhaLayout& linha, std::string_view versao) {
@@ -49,39 +42,26 @@ std::string TextoSemTratamento(int campo, std::string_view tipoRegistro, std::st
 RegistroLido Importa_Registro(const FichaLayout& ficha, std::string_view registro, std::string_view versao,
                               const std::vector<ColumnInfo>& colunas) {
   RegistroLido out;
-  int cursor = ficha.priCpoTabela;
-  std::size_t i = LinhaDeOrdem(ficha, ficha.priCpoLayout);
-  if (ficha.numero == "30") {
-    i = LinhaDeOrdem(ficha, ficha.ultCpoLayout - 2);
-    cursor = kColunaValoresQuota;
-  }
-  if (ficha.ultCpoTabela >= static_cast<int>(colunas.size()))
-    throw std::out_of_range(fmt::format("ficha {}: coluna {} fora da tabela {}", ficha.numero, ficha.ultCpoTabela,
-                                        ficha.tabela));
   const std::size_t naoGravadas =
       ficha.linhas.size() >= kLinhasNaoGravadas ? ficha.linhas.size() - kLinhasNaoGravadas : 0;
   const std::string tipoRegistro = "R" + ficha.numero;
-  int posicao = i < ficha.linhas.size() ? ficha.linhas[i].posInicial : 0;
-  int atual = -1;
-  for (; i < ficha.linhas.size(); ++i) {
-    const auto& l = ficha.linhas[i];
-    const int codigo = CodigoFormato(l.formatos[0]);
-    if (codigo == 0) continue;
-    if (cursor <= ficha.ultCpoTabela) atual = cursor;
-    ++cursor;
-    int largura = LarguraLida(codigo, l.tamanho);
+  int posicao = -1;
+  PercorreCampos(ficha, colunas.size(), [&](const CampoPercorrido& c) {
+    const auto& l = *c.linha;
+    if (posicao < 0) posicao = l.posInicial;
+    int largura = LarguraLida(c.codigo, l.tamanho);
     if (Encurtada(ficha, l, versao)) largura = std::max(largura - 2, 0);
     const auto campo = Corte(registro, posicao, largura);
     posicao += largura;
-    const auto lido = LeCampo(codigo, campo, NegativoPermitido(ficha.numero, l.ordem));
+    const auto lido = LeCampo(c.codigo, campo, NegativoPermitido(ficha.numero, l.ordem));
     if (lido.situacao == SituacaoCampo::Recusado) {
       out.falhas.push_back({l.ordem, "900020", {}});
     } else if (lido.situacao == SituacaoCampo::SemTratamento) {
       out.falhas.push_back({l.ordem, "", {TextoSemTratamento(l.ordem, tipoRegistro, l.formatos[0])}});
-    } else if (atual >= 0 && i < naoGravadas && !std::holds_alternative<std::monostate>(lido.valor)) {
-      out.valores.push_back({atual, colunas[static_cast<std::size_t>(atual)].name, lido.valor});
+    } else if (c.coluna >= 0 && c.indice < naoGravadas && !std::holds_alternative<std::monostate>(lido.valor)) {
+      out.valores.push_back({c.coluna, colunas[static_cast<std::size_t>(c.coluna)].name, lido.valor});
     }
-  }
+  });
   return out;
 }
 

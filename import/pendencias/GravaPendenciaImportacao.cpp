@@ -1,10 +1,10 @@
 #include "import/pendencias/GravaPendenciaImportacao.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "core/base/Utf8.h"
 #include "verification/pendencias/RegistroPendencias.h"
@@ -22,30 +22,20 @@ constexpr std::string_view kInsere =
 constexpr std::array<std::string_view, 20> kFichasComNome{"01", "02", "03", "10", "11", "12", "13", "14", "15", "16",
                                                           "20", "21", "22", "23", "24", "25", "30", "31", "32", "33"};
 
-std::map<std::string, std::string> LeNomes(const Database& db, std::string_view sql) {
-  std::map<std::string, std::string> nomes;
-  db.each(sql, {}, [&](const Row& r) { nomes[DoisDigitos(Row::ToText(r.at(0)))] = Trim(Row::ToText(r.at(1))); });
-  return nomes;
-}
-
-std::string Busca(const std::map<std::string, std::string>& nomes, const std::string& chave) {
-  const auto it = nomes.find(chave);
-  return it == nomes.end() ? std::string{} : it->second;
-}
-
 }  // namespace
 
 GravaPendenciaImportacao::GravaPendenciaImportacao(Database& db, const Mensagens& mensagens)
     : db_(db),
       mensagens_(mensagens),
-      fichas_(LeNomes(db, "SELECT Nu_Ficha, No_Descricao FROM DIC_FICHAS")),
-      gruposCurtos_(LeNomes(db, "SELECT In_Grupo_Tributo, Co_Grupo_Tributo FROM TRIBUTO_GRUPO")) {
-  db.each("SELECT Nu_Ficha, Nu_Linha_Corrida, No_Descricao FROM DIC_LINHAS "
-          "WHERE CAST(TRIM(In_Tipo_Apresentacao) AS INTEGER) = 3",
-          {}, [&](const Row& r) {
-            camposFicha_[{DoisDigitos(Row::ToText(r.at(0))), static_cast<int>(r.integer("Nu_Linha_Corrida"))}] =
-                Trim(Row::ToText(r.at(2)));
-          });
+      fichas_(NomesPorCodigo(db, "SELECT Nu_Ficha, No_Descricao FROM DIC_FICHAS")),
+      gruposCurtos_(NomesPorCodigo(db, "SELECT In_Grupo_Tributo, Co_Grupo_Tributo FROM TRIBUTO_GRUPO")) {
+  db.each(
+      "SELECT Nu_Ficha, Nu_Linha_Corrida, No_Descricao FROM DIC_LINHAS "
+      "WHERE CAST(TRIM(In_Tipo_Apresentacao) AS INTEGER) = 3",
+      {}, [&](const Row& r) {
+        camposFicha_[{DoisDigitos(Row::ToText(r.at(0))), static_cast<int>(r.integer("Nu_Linha_Corrida"))}] =
+            Trim(Row::ToText(r.at(2)));
+      });
 }
 
 const GravaPendenciaImportacao::Mensagem& GravaPendenciaImportacao::mensagem(const std::string& codigo) {
@@ -69,8 +59,7 @@ std::string GravaPendenciaImportacao::nomeDaFicha(const std::string& tipo) const
   if (tipo.starts_with("T9")) return "Trailler da Declaração";
   if (tipo.size() == 3 && tipo[0] == 'R') {
     const auto ficha = tipo.substr(1);
-    if (std::find(kFichasComNome.begin(), kFichasComNome.end(), ficha) != kFichasComNome.end())
-      return Busca(fichas_, ficha);
+    if (std::find(kFichasComNome.begin(), kFichasComNome.end(), ficha) != kFichasComNome.end()) return fichas_(ficha);
   }
   return "Não se aplica";
 }
@@ -102,7 +91,7 @@ void GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
                         tipo.starts_with("KOR") ? std::string("KORVM") : tipo, nomeFicha, p.campo, campo, codigo,
                         m.tipo, PreencheParametros(m.texto, {p.parametro1, p.parametro2}), p.periodo, receita,
                         Trim(p.cnpjEstabelecimento), quota.empty() ? Param(nullptr) : Param(quota), grupo,
-                        Busca(gruposCurtos_, grupo), formato});
+                        gruposCurtos_(grupo), formato});
 }
 
 }  // namespace korv

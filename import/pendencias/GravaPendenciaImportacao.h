@@ -15,6 +15,7 @@
 
 #include "core/db/Database.h"
 #include "core/mensagens/Mensagens.h"
+#include "verification/pendencias/RegistroPendencias.h"
 
 namespace korv {
 
@@ -57,9 +58,9 @@ class GravaPendenciaImportacao {
   Database& db_;
   const Mensagens& mensagens_;
   std::optional<std::int64_t> idDeclaracao_;
-  std::map<std::string, std::string> fichas_;
+  NomesPorCodigo fichas_;
   std::map<std::pair<std::string, int>, std::string> camposFicha_;
-  std::map<std::string, std::string> gruposCurtos_;
+  NomesPorCodigo gruposCurtos_;
   std::map<std::string, Mensagem> mensagensLidas_;
   std::map<std::string, std::string> gruposReceita_;
 };

@@ -36,7 +36,7 @@ struct CabecalhoImportacao {
   std::string avisos;    // "Avisos - 2"
 };
 
-struct LinhaImportacao {
+struct LinhaRelacaoImportacao {
   std::string registro;      // Co_Sequencia
   std::string tipoRegistro;  // record type and form name, each ended by "\n"
   std::string definicao;     // "ERRO" / "AVISO"
@@ -52,7 +52,7 @@ class RelacaoPendenciasImportacao {
   const CabecalhoImportacao& cabecalho() const { return cabecalho_; }
   // By the field's layout number, so record-level rows come first; rows of
   // one number in the order they were recorded.
-  const std::vector<LinhaImportacao>& linhas() const { return linhas_; }
+  const std::vector<LinhaRelacaoImportacao>& linhas() const { return linhas_; }
 
   // The list is closed: its rows are gone.
   void fecha();
@@ -60,7 +60,7 @@ class RelacaoPendenciasImportacao {
  private:
   Database& db_;
   CabecalhoImportacao cabecalho_;
-  std::vector<LinhaImportacao> linhas_;
+  std::vector<LinhaRelacaoImportacao> linhas_;
 };
 
 }  // namespace korv

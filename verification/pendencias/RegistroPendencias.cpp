@@ -13,17 +13,6 @@ constexpr std::string_view kInsere =
     "Nu_CNPJ_Incorporacao, Nu_CEI, NO_CREDITO, In_Tipo_Formato_Mensagem, Nu_Quota) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-std::map<std::string, std::string> LeNomes(const Database& db, std::string_view sql) {
-  std::map<std::string, std::string> nomes;
-  db.each(sql, {}, [&](const Row& r) { nomes[DoisDigitos(Row::ToText(r.at(0)))] = Trim(Row::ToText(r.at(1))); });
-  return nomes;
-}
-
-std::string Busca(const std::map<std::string, std::string>& nomes, const std::string& chave) {
-  const auto it = nomes.find(chave);
-  return it == nomes.end() ? std::string{} : it->second;
-}
-
 bool FormatoDeIdentificacao(std::string_view grupo) {
   return grupo == "03" || grupo == "09" || grupo == "10" || grupo == "13";
 }
@@ -46,9 +35,12 @@ void ContextoVerificacao::carregaDebito(std::string_view grupoDebito, std::strin
   cei.clear();
   const auto estabelecimento = Trim(cnpjEstabelecimento);
   const auto incorporacao = Trim(cnpjIncorporacao);
-  if (Comprimento(estabelecimento) == 6) identificacao = estabelecimento;
-  else if (Comprimento(incorporacao) == 12) cei = incorporacao;
-  else identificacao = incorporacao;
+  if (Comprimento(estabelecimento) == 6)
+    identificacao = estabelecimento;
+  else if (Comprimento(incorporacao) == 12)
+    cei = incorporacao;
+  else
+    identificacao = incorporacao;
 }
 
 std::string PeriodoDaQuota(std::string_view numeroQuota, std::string_view periodoDebito) {
@@ -60,9 +52,9 @@ RegistroPendencias::RegistroPendencias(Database& db, Mensagens& mensagens, std::
       mensagens_(mensagens),
       idDeclaracao_(idDeclaracao),
       periodos_(TabelasPeriodo::Carrega(db)),
-      pastas_(LeNomes(db, "SELECT Nu_Pasta, No_Pasta FROM DIC_PASTAS")),
-      fichas_(LeNomes(db, "SELECT Nu_Ficha, No_Descricao_Impressao FROM DIC_FICHAS")),
-      gruposCurtos_(LeNomes(db, "SELECT In_Grupo_Tributo, Co_Grupo_Tributo FROM TRIBUTO_GRUPO")) {}
+      pastas_(NomesPorCodigo(db, "SELECT Nu_Pasta, No_Pasta FROM DIC_PASTAS")),
+      fichas_(NomesPorCodigo(db, "SELECT Nu_Ficha, No_Descricao_Impressao FROM DIC_FICHAS")),
+      gruposCurtos_(NomesPorCodigo(db, "SELECT In_Grupo_Tributo, Co_Grupo_Tributo FROM TRIBUTO_GRUPO")) {}
 
 const RegistroPendencias::Mensagem& RegistroPendencias::mensagem(const std::string& codigo) {
   if (const auto it = mensagensLidas_.find(codigo); it != mensagensLidas_.end()) return it->second;
@@ -95,10 +87,10 @@ void RegistroPendencias::GravaPendencia(const Pendencia& p) {
   const auto identificacao = Trim(p.identificacao);
   const auto cei = Trim(p.cei);
   const auto quota = Trecho(Trim(p.quota), 0, 1);
-  const auto curto = Busca(gruposCurtos_, grupo);
+  const auto curto = gruposCurtos_(grupo);
   if (contexto_.nomeGrupo == "PIS-Dedução") grupo = "06";
 
-  db_.execute(kInsere, {idDeclaracao_, area, Busca(pastas_, area), ficha, Busca(fichas_, ficha), Trim(p.codigo), m.tipo,
+  db_.execute(kInsere, {idDeclaracao_, area, pastas_(area), ficha, fichas_(ficha), Trim(p.codigo), m.tipo,
                         PreencheParametros(m.texto, {p.parametro1, p.parametro2}), p.periodo,
                         PeriodoOrdenavel(periodos_, p.periodo), grupo, curto, receita,
                         Comprimento(identificacao) == 6 ? identificacao : std::string{}, identificacao,
@@ -132,6 +124,15 @@ void RegistroPendencias::registraCadastro(std::string_view area, std::string_vie
     GravaPendencia(p);
   }
   transacao.commit();
+}
+
+NomesPorCodigo::NomesPorCodigo(const Database& db, std::string_view sql) {
+  db.each(sql, {}, [&](const Row& r) { nomes_[DoisDigitos(Row::ToText(r.at(0)))] = Trim(Row::ToText(r.at(1))); });
+}
+
+std::string NomesPorCodigo::operator()(const std::string& codigo) const {
+  const auto it = nomes_.find(codigo);
+  return it == nomes_.end() ? std::string{} : it->second;
 }
 
 }  // namespace korv

@@ -20,6 +20,17 @@
 
 namespace korv {
 
+// Names by two-digit code, from a query of (code, name) rows: folders, fichas, tax groups.
+class NomesPorCodigo {
+ public:
+  NomesPorCodigo(const Database& db, std::string_view sql);
+  // Empty for a code not listed.
+  std::string operator()(const std::string& codigo) const;
+
+ private:
+  std::map<std::string, std::string> nomes_;
+};
+
 // Areas (Nu_Botao) of a finding.
 inline constexpr const char* kAreaIdentificacao = "00";
 inline constexpr const char* kAreaCadastro = "01";
@@ -116,9 +127,9 @@ class RegistroPendencias {
   std::int64_t idDeclaracao_;
   ContextoVerificacao contexto_;
   TabelasPeriodo periodos_;
-  std::map<std::string, std::string> pastas_;
-  std::map<std::string, std::string> fichas_;
-  std::map<std::string, std::string> gruposCurtos_;
+  NomesPorCodigo pastas_;
+  NomesPorCodigo fichas_;
+  NomesPorCodigo gruposCurtos_;
   std::map<std::string, Mensagem> mensagensLidas_;
   std::map<std::string, std::string> gruposReceita_;
 };
@@ -126,5 +137,4 @@ class RegistroPendencias {
 // Area, form and format codes as two characters, zero-padded on the left;
 // blank stays empty.
 std::string DoisDigitos(std::string_view codigo);
-
 }  // namespace korv
