@@ -12,6 +12,7 @@ namespace korv {
 struct AchadoCampo {
   std::string codigo;
   int campo = 0;
+  std::vector<std::string> parametros{};  // the message's #1, #2…
 
   bool operator==(const AchadoCampo&) const = default;
 };

@@ -24,7 +24,10 @@ std::string Com(std::string header, std::size_t posicao, std::string_view texto)
 
 }  // namespace
 
-void PrintTo(const AchadoCampo& a, std::ostream* os) { *os << a.codigo << " campo " << a.campo; }
+void PrintTo(const AchadoCampo& a, std::ostream* os) {
+  *os << a.codigo << " campo " << a.campo;
+  for (const auto& p : a.parametros) *os << " [" << p << "]";
+}
 
 namespace {
 
