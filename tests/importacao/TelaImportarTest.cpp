@@ -112,6 +112,7 @@ TEST_F(TelaImportarTest, PeloTecladoDoNomeAoOk) {
   EXPECT_TRUE(botao(*tela, "Ok")->isEnabled());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(lidos, std::vector<fs::path>{raiz / "alfa" / "dentro.dec"});
+  EXPECT_EQ(teste::NomeDoFoco(), "Arquivos") << "the focus comes back after the reading";
 
   // A typed name is taken in the folder shown.
   auto* nome = teste::Filho<QLineEdit>(*tela, "Nome");

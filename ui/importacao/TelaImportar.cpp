@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -135,6 +136,8 @@ TelaImportar::TelaImportar(AmbienteImportacao ambiente, QWidget* parent)
 void TelaImportar::ok() {
   if (lendo_ || !escolha_.okHabilitado()) return;
   std::optional<DesfechoImportacao> desfecho;
+  // The controls go off while reading, and the focus with them.
+  const QPointer<QWidget> foco = focusWidget();
   {
     const BusyGuard ocupada(lendo_);
     painel_.limpa();
@@ -147,6 +150,7 @@ void TelaImportar::ok() {
   }
   painel_.limpa();
   sincroniza();
+  if (foco) foco->setFocus();
   if (!desfecho) return;
   if (desfecho->mostraPendencias)
     MostraPendenciasImportacao(ambiente_.db, ambiente_.ui, desfecho->resultado.identidade, this);
