@@ -29,6 +29,7 @@
 #include "ui/comum/UserEvent.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/gravacao/GravaDeclaracoes.h"
+#include "ui/importacao/ImportaDeclaracao.h"
 #include "ui/pendencias/ComandoVerificacao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 #include "ui/comum/QtText.h"
@@ -132,8 +133,10 @@ void MDIKorv::criaAcoes() {
   declaracao->addAction(acao(QString::fromUtf8("&Abrir..."), QKeySequence("Ctrl+A"), gravadas([this, pedeAjuda] {
                                if (ExecutaAbrirDeclaracao(programa_, this, pedeAjuda)) lugar_ = Lugar{};
                              })));
-  declaracao->addAction(acao(QString::fromUtf8("I&mportar..."), QKeySequence("Ctrl+M"), [this, futuro] {
-    executaComando({true, true, false, futuro(QString::fromUtf8("Importar"))});
+  declaracao->addAction(acao(QString::fromUtf8("I&mportar..."), QKeySequence("Ctrl+M"), [this, pedeAjuda] {
+    executaComando({true, true, false, [this, pedeAjuda] {
+                      if (ImportaDeclaracao(programa_, this, pedeAjuda)) lugar_ = Lugar{};
+                    }});
   }));
   declaracao->addAction(acao(QString::fromUtf8("&Fechar"), QKeySequence("Ctrl+F"), [this] { fecha(); }));
   declaracao->addAction(acao(QString::fromUtf8("&Excluir..."), QKeySequence("Ctrl+E"),

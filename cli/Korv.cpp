@@ -8,6 +8,7 @@
 #include "cli/Demonstrativo.h"
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
+#include "cli/Importa.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
@@ -186,6 +187,16 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   grava->add_flag("--substitui", opcoesGrava.substitui, "substitui o arquivo gravado antes");
   opcaoPasta(grava);
 
+  std::vector<std::string> arquivosImporta;
+  OpcoesImporta opcoesImporta;
+  bool mantem = false;
+  auto* importa = Verbo(app, "importa", "importa declarações de arquivos de texto, na ordem dada");
+  importa->add_option("ARQ", arquivosImporta, "arquivo a importar")->type_name("ARQ");
+  importa->add_flag("--substitui", opcoesImporta.substitui, "substitui a declaração de mesma identificação");
+  importa->add_flag("--mantem", mantem, "mantém a declaração de mesma identificação (padrão)");
+  importa->footer("uso: korv importa ARQ... [--substitui | --mantem] [--pasta PASTA]");
+  opcaoPasta(importa);
+
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
@@ -196,7 +207,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -216,10 +227,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
                                    ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                   "testa.",
+                                   "importa, testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava ou testa.",
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa ou "
+                   "testa.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -261,6 +273,13 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     }
     return Executa([&] { return Grava(pasta, std::get<std::vector<std::int64_t>>(ids), opcoesGrava, saida, erros); },
                    pasta, erros);
+  }
+  if (verbo == importa) {
+    if (arquivosImporta.empty()) return recusa(importa, {"informe ao menos um arquivo.", kSaidaArgumentoFaltando});
+    if (opcoesImporta.substitui && mantem)
+      return recusa(importa, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
+    const std::vector<std::filesystem::path> arquivos(arquivosImporta.begin(), arquivosImporta.end());
+    return Executa([&] { return Importa(pasta, arquivos, opcoesImporta, saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);

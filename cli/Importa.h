@@ -1,0 +1,31 @@
+#pragma once
+// korv importa ARQ…: imports each file in the order given, as the import
+// screen does. Standard output, one line per file: the CNPJ and month read
+// (empty when not read), the outcome and the number of pendencies,
+// tab-separated. Standard error: the messages, then each pendency of the
+// file. ERRO is left empty. Answers 0 when no file was refused, 1 otherwise.
+// Throws ErroPasta when the folder cannot be used.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <vector>
+
+#include "core/db/Database.h"
+#include "core/mensagens/Mensagens.h"
+#include "import/leitura/LerDeclaracao.h"
+
+namespace korv {
+
+struct OpcoesImporta {
+  bool substitui = false;  // the answer to replacing the declaration of the same identity
+};
+
+// The importer over the folder's session and the verb's messages.
+using FabricaImportador = std::function<ImportadorDeclaracao(Database& db, Mensagens& mensagens)>;
+ImportadorDeclaracao LerDeclaracaoNaPasta(Database& db, Mensagens& mensagens);
+
+int Importa(const std::filesystem::path& pasta, const std::vector<std::filesystem::path>& arquivos,
+            const OpcoesImporta& opcoes, std::ostream& saida, std::ostream& erros,
+            const FabricaImportador& fabrica = LerDeclaracaoNaPasta);
+
+}  // namespace korv
