@@ -1,10 +1,10 @@
 #include "import/registros/ConfereDominios.h"
 
 #include <algorithm>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/Utf8.h"
 #include "core/base/texto/Texto.h"
@@ -24,24 +24,30 @@ constexpr std::string_view kFalha = "900020";
 class Lidos {
  public:
   Lidos(const FichaLayout& ficha, const RegistroLido& lido) {
-    std::map<int, int> campoDaColuna;
-    PercorreCampos(ficha, static_cast<std::size_t>(ficha.ultCpoTabela) + 1, [&](const CampoPercorrido& c) {
-      if (c.coluna >= 0) campoDaColuna.emplace(c.coluna, c.linha->ordem);
+    const auto colunas = static_cast<std::size_t>(ficha.ultCpoTabela) + 1;
+    std::vector<int> campoDaColuna(colunas, 0);
+    PercorreCampos(ficha, colunas, [&](const CampoPercorrido& c) {
+      if (c.coluna >= 0 && campoDaColuna[static_cast<std::size_t>(c.coluna)] == 0)
+        campoDaColuna[static_cast<std::size_t>(c.coluna)] = c.linha->ordem;
     });
-    for (const auto& v : lido.valores) {
-      const auto i = campoDaColuna.find(v.posicao);
-      valores_[v.coluna] = {i == campoDaColuna.end() ? 0 : i->second, &v.valor};
-    }
+    // A later value for the same column replaces an earlier one.
+    std::vector<const ColunaLida*> ultimo(colunas, nullptr);
+    for (const auto& v : lido.valores)
+      if (static_cast<std::size_t>(v.posicao) < colunas) ultimo[static_cast<std::size_t>(v.posicao)] = &v;
+    for (std::size_t i = 0; i < colunas; ++i)
+      if (ultimo[i]) valores_.push_back({ultimo[i]->coluna, campoDaColuna[i], &ultimo[i]->valor});
   }
 
   struct Campo {
+    std::string_view coluna;
     int numero = 0;
     const ValorLido* valor = nullptr;
   };
 
   const Campo* campo(std::string_view coluna) const {
-    const auto i = valores_.find(coluna);
-    return i == valores_.end() ? nullptr : &i->second;
+    for (const auto& c : valores_)
+      if (c.coluna == coluna) return &c;
+    return nullptr;
   }
   std::string texto(std::string_view coluna) const {
     const auto* c = campo(coluna);
@@ -50,7 +56,7 @@ class Lidos {
   }
 
  private:
-  std::map<std::string, Campo, std::less<>> valores_;
+  std::vector<Campo> valores_;
 };
 
 struct Contexto {
