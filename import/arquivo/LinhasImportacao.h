@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace korv {
 
@@ -18,13 +19,21 @@ struct LinhaImportacao {
 
 class LinhasImportacao {
  public:
-  explicit LinhasImportacao(std::istream& entrada) : entrada_(entrada) {}
+  explicit LinhasImportacao(std::istream& entrada) : entrada_(entrada), bloco_(kTamanhoBloco) {}
 
   // False at the end of the file; a failing read throws std::ios_base::failure.
   bool proxima(LinhaImportacao& linha);
 
  private:
+  static constexpr std::size_t kTamanhoBloco = 1 << 16;
+  // False at the end of the file.
+  bool enche();
+  void guarda(LinhaImportacao& linha, const char* inicio, std::size_t n);
+
   std::istream& entrada_;
+  std::vector<char> bloco_;
+  std::size_t inicio_ = 0;
+  std::size_t fim_ = 0;
 };
 
 }  // namespace korv

@@ -84,5 +84,23 @@ TEST(LinhasImportacao, LineEndsAndLongLines) {
   EXPECT_EQ(lidas, esperadas);
 }
 
+// The file is read in blocks of 64 KiB: a CR LF split between two blocks
+// still ends the line, a lone CR at a block's end is still kept.
+TEST(LinhasImportacao, LineEndsAcrossBlocks) {
+  constexpr std::size_t kBloco = 1 << 16;
+  const std::string antes(kBloco - 1, 'a');
+  std::istringstream entrada(antes + "\r\n" + std::string(kBloco - 1, 'b') + "\rc\n");
+  LinhasImportacao linhas(entrada);
+  LinhaImportacao linha;
+  std::vector<std::size_t> tamanhos;
+  std::string ultima;
+  while (linhas.proxima(linha)) {
+    tamanhos.push_back(linha.tamanho);
+    ultima = linha.bytes;
+  }
+  EXPECT_EQ(tamanhos, (std::vector<std::size_t>{kBloco - 1, kBloco + 1}));
+  EXPECT_EQ(ultima, std::string(kTamanhoMaximoRegistro, 'b'));
+}
+
 }  // namespace
 }  // namespace korv
