@@ -70,7 +70,7 @@ std::string GravaPendenciaImportacao::descricaoDoCampo(const std::string& tipo, 
   return it == camposFicha_.end() ? std::string{} : it->second;
 }
 
-void GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
+std::string GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
   const auto tipo = Trim(p.tipoRegistro);
   const auto nomeFicha = nomeDaFicha(tipo);
   std::string campo;
@@ -89,9 +89,10 @@ void GravaPendenciaImportacao::grava(const PendenciaImportacao& p) {
 
   db_.execute(kInsere, {idDeclaracao_ ? Param(*idDeclaracao_) : Param(nullptr), fmt::format("{:06d}", p.sequencia),
                         tipo.starts_with("KOR") ? std::string("KORVM") : tipo, nomeFicha, p.campo, campo, codigo,
-                        m.tipo, PreencheParametros(m.texto, {p.parametro1, p.parametro2}), p.periodo, receita,
-                        Trim(p.cnpjEstabelecimento), quota.empty() ? Param(nullptr) : Param(quota), grupo,
+                        m.tipo, PreencheParametros(m.texto, {p.parametro1, p.parametro2, p.parametro3}), p.periodo,
+                        receita, Trim(p.cnpjEstabelecimento), quota.empty() ? Param(nullptr) : Param(quota), grupo,
                         gruposCurtos_(grupo), formato});
+  return m.tipo;
 }
 
 }  // namespace korv

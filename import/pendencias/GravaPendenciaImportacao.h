@@ -32,6 +32,7 @@ struct PendenciaImportacao {
   std::string formato{};
   std::string parametro1{};
   std::string parametro2{};
+  std::string parametro3{};
   std::string quota{};
 };
 
@@ -43,7 +44,8 @@ class GravaPendenciaImportacao {
   // then the row R01 made current.
   void pertenceA(std::int64_t idDeclaracao) { idDeclaracao_ = idDeclaracao; }
 
-  void grava(const PendenciaImportacao& pendencia);
+  // Returns the message's kind (In_Mensagem): "2" and "3" make the import invalid.
+  std::string grava(const PendenciaImportacao& pendencia);
 
  private:
   struct Mensagem {
