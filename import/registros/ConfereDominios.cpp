@@ -114,8 +114,11 @@ std::string_view Cpf(const Contexto&, const ValorLido& v) {
   return t.empty() || ValidaCPF(t) ? "" : kFalha;
 }
 
+// Not filled in yet: the writer writes zeros for it.
 std::string_view NaturezaJuridica(const Contexto& c, const ValorLido& v) {
-  return c.refs.naturezaJuridicaExiste(Texto(v)) ? "" : kFalha;
+  const auto t = Texto(v);
+  const bool vazia = t.find_first_not_of('0') == std::string::npos;
+  return vazia || c.refs.naturezaJuridicaExiste(t) ? "" : kFalha;
 }
 
 std::string_view Grupo(const Contexto& c, const ValorLido& v) { return c.refs.grupoExiste(Texto(v)) ? "" : kFalha; }
