@@ -300,7 +300,7 @@ constexpr const char* kDeposito = "1234567890123452";
 void Marco(Database& db) {
   Preenche d(db, {kCnpjIdaVolta, "202403", "0", "00000000"});
   auto empresa = Empresa("CONSTRUTORA HORIZONTE LTDA", "1");
-  empresa.insert(empresa.end(), {{"In_PJ_SCP", true}, {"In_PJ_Optante_CPRB", true}, {"In_AD_Mes12", true}});
+  empresa.insert(empresa.end(), {{"In_PJ_SCP", true}, {"In_AD_Mes12", true}});
   d.cadastro(empresa);
   d.responsaveis(Responsaveis());
 
@@ -332,9 +332,6 @@ void Marco(Database& db) {
 
   const auto propria = d.debitoMes("10", "106801", "1.200,00", {}, "11222333000343");
   d.pagamento(Preenche::Mes(propria), DarfPago("31032024", "11222333000343", "1068", "30042024", "1.000,00"));
-
-  const auto obra = d.debitoMes("13", "298506", "900,00", {}, "501234567808");
-  d.pagamento(Preenche::Mes(obra), DarfPago("31032024", kCnpjIdaVolta, "2985", "19042024", "900,00"));
 
   const auto emQuotas = d.debitoTrimestreAnterior("01", "208901", "9.000,00", "3");
   d.pagamento(Preenche::Anterior(emQuotas), DarfPago("31122023", kCnpjIdaVolta, "2089", "31012024", "900,00"));
@@ -389,12 +386,25 @@ void Extincao(Database& db) {
     d.pagamento(d.quota(csll, numero), DarfPago("31032024", kCnpjIdaVoltaEspecial, "2372", "30042024", "1.000,00"));
 }
 
+// The CPRB option exists from December 2015 to September 2021 only.
+void ObraCprb(Database& db) {
+  Preenche d(db, {kCnpjIdaVolta, "201906", "0", "00000000"});
+  auto empresa = Empresa("CONSTRUTORA HORIZONTE LTDA", "1");
+  empresa.emplace_back("In_PJ_Optante_CPRB", true);
+  d.cadastro(empresa);
+  d.responsaveis(Responsaveis());
+
+  const auto obra = d.debitoMes("13", "298506", "900,00", {}, "501234567808");
+  d.pagamento(Preenche::Mes(obra), DarfPago("30062019", kCnpjIdaVolta, "2985", "19072019", "900,00"));
+}
+
 }  // namespace
 
 void PreparaDeclaracoesIdaVolta(Database& db) {
   Marco(db);
   Junho(db);
   Extincao(db);
+  ObraCprb(db);
 }
 
 std::vector<std::int64_t> IdsDeclaracoesIdaVolta(const Database& db) {

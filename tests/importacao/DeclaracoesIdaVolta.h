@@ -14,10 +14,10 @@ namespace korv::teste {
 inline constexpr const char* kCnpjIdaVolta = "11222333000181";
 inline constexpr const char* kCnpjIdaVoltaEspecial = "33444555000181";
 
-// 202403, original, SCP and CPRB optant, no debits in December: IRPJ with
+// 202403, original, SCP, no debits in December: IRPJ with
 // every month credit kind and the reduction balance, CSLL, two SCP debits
 // sharing a key, CIDE of an establishment with a deduction, RET of an own
-// incorporation, CPRB of a CEI; previous quarter: IRPJ in three quotas (a
+// incorporation; previous quarter: IRPJ in three quotas (a
 // payment, a compensation with and one without DARF) and CSLL in two with
 // suspension, instalment and compensations.
 // 202406 of the same company, rectifying: a daily IRRF, PIS, COFINS, a
@@ -26,6 +26,7 @@ inline constexpr const char* kCnpjIdaVoltaEspecial = "33444555000181";
 // 202405 of the other company, extinction on 2024-05-20, suspension balance:
 // IPI of an establishment, IOF of a ten-day period and a previous-quarter
 // CSLL in two quotas.
+// 201906 of the first company, CPRB optant: CPRB of a CEI.
 void PreparaDeclaracoesIdaVolta(Database& db);
 
 // Their ids, in the order above.

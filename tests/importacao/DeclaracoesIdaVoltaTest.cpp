@@ -39,7 +39,7 @@ class DeclaracoesIdaVoltaTest : public ::testing::Test {
 };
 
 TEST_F(DeclaracoesIdaVoltaTest, VerificacaoNaoAchaErros) {
-  ASSERT_EQ(ids.size(), 3u);
+  ASSERT_EQ(ids.size(), 4u);
   for (const auto id : ids) {
     SCOPED_TRACE(id);
     EXPECT_EQ(erros(id), std::vector<std::string>{});
