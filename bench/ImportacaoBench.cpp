@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SemAcompanhamento : public AcompanhamentoImportacao {
- public:
-  void estimativa(std::size_t) override {}
-  void lidos(std::size_t) override {}
-  void identidade(const IdentidadeImportada&) override {}
-  bool cancelada() override { return false; }
-};
-
 // A declaration the import takes whole: IPI and CIDE debits of the month,
 // each of its own establishment (kept, as the screens keep it, as its last
 // six digits; no two debits share a key) and paid by five
@@ -131,7 +123,7 @@ void Ler_Declaracao_LargeFile(benchmark::State& state) {
   const auto& arquivo = Arquivo(static_cast<int>(state.range(0)));
   std::int64_t pendencias = 0;
   SemTela tela;
-  SemAcompanhamento acompanhamento;
+  AcompanhamentoImportacao acompanhamento;
   std::unique_ptr<BancoBench> banco;
   for (auto _ : state) {
     state.PauseTiming();

@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SemAcompanhamento : public AcompanhamentoImportacao {
- public:
-  void estimativa(std::size_t) override {}
-  void lidos(std::size_t) override {}
-  void identidade(const IdentidadeImportada&) override {}
-  bool cancelada() override { return false; }
-};
-
 const char* Desfecho(ResultadoImportacao::Desfecho desfecho) {
   switch (desfecho) {
     case ResultadoImportacao::Desfecho::Importada: return "importada";
@@ -62,7 +54,7 @@ int Importa(const fs::path& pasta, const std::vector<fs::path>& arquivos, const 
   ui.respondeSimNao(opcoes.substitui ? resposta::kYes : resposta::kNo);
   Mensagens mensagens(aberta.db, ui);
   const auto importador = fabrica(aberta.db, mensagens);
-  SemAcompanhamento acompanhamento;
+  AcompanhamentoImportacao acompanhamento;
   RegistrosCorrentes correntes;
 
   int saidaFinal = 0;

@@ -26,16 +26,16 @@ struct IdentidadeImportada {
   std::string evento;    // "DD/MM/AAAA", empty without an event date
 };
 
-// How the caller follows a reading. The screen processes its events in
-// `lidos` and `cancelada`; korv ignores all but the answers.
+// How the caller follows a reading; by default it follows nothing (korv,
+// benchmarks). The screen processes its events in `lidos` and `cancelada`.
 class AcompanhamentoImportacao {
  public:
   virtual ~AcompanhamentoImportacao() = default;
-  virtual void estimativa(std::size_t registros) = 0;  // "Qtd. Estimada de Registros: "
-  virtual void lidos(std::size_t registros) = 0;       // "Qtd. Registros Lidos: "
-  virtual void identidade(const IdentidadeImportada& identidade) = 0;
+  virtual void estimativa(std::size_t) {}  // "Qtd. Estimada de Registros: "
+  virtual void lidos(std::size_t) {}       // "Qtd. Registros Lidos: "
+  virtual void identidade(const IdentidadeImportada&) {}
   // Asked between records: true stops the reading and discards the import.
-  virtual bool cancelada() = 0;
+  virtual bool cancelada() { return false; }
 };
 
 struct ResultadoImportacao {
@@ -61,7 +61,7 @@ ResultadoImportacao Ler_Declaracao(Database& db, Mensagens& mensagens, const std
 
 // The import as the screen and korv call it: Ler_Declaracao in the program,
 // a fake in tests.
-using ImportadorDeclaracao = std::function<ResultadoImportacao(const std::filesystem::path& arquivo,
-                                                               AcompanhamentoImportacao& acompanhamento)>;
+using ImportadorDeclaracao =
+    std::function<ResultadoImportacao(const std::filesystem::path& arquivo, AcompanhamentoImportacao& acompanhamento)>;
 
 }  // namespace korv

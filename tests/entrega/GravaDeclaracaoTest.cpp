@@ -12,6 +12,7 @@
 #include "delivery/gravacao/GravaDeclaracao.h"
 #include "tests/entrega/DeclaracaoExemplo.h"
 #include "tests/support/AmbienteTeste.h"
+#include "tests/support/ArquivoTexto.h"
 
 namespace korv {
 namespace {
@@ -20,22 +21,9 @@ namespace fs = std::filesystem;
 using teste::Colunas;
 using teste::Insere;
 
-std::string LeArquivo(const fs::path &arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
+using teste::LeArquivo;
 
-std::vector<std::string> Linhas(const std::string &texto) {
-  std::vector<std::string> linhas;
-  for (std::size_t inicio = 0; inicio < texto.size();) {
-    const auto fim = texto.find("\r\n", inicio);
-    linhas.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return linhas;
-}
+std::vector<std::string> Linhas(const std::string &texto) { return teste::LinhasCrLf(texto); }
 
 // A field by its 1-based position.
 std::string Campo(const std::string &linha, std::size_t posicao, std::size_t tamanho) {

@@ -18,25 +18,12 @@
 #include "import/leitura/ImportaRegistro.h"
 #include "tests/entrega/DeclaracaoExemplo.h"
 #include "tests/support/AmbienteTeste.h"
+#include "tests/support/ArquivoTexto.h"
 
 namespace korv {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> LinhasDoArquivo(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  const std::string s = texto.str();
-  std::vector<std::string> linhas;
-  for (std::size_t inicio = 0; inicio < s.size();) {
-    const auto fim = s.find("\r\n", inicio);
-    linhas.push_back(s.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return linhas;
-}
 
 bool RegistroDoDicionario(const std::string& linha) {
   return linha.size() > 3 && linha[0] == 'R' && SoDigitos(linha.substr(1, 2)) && linha.substr(1, 2) != "01";
@@ -109,7 +96,7 @@ TEST_F(ArquivoGravado, EveryRecordReadsBackItsRowsValues) {
   std::int64_t idDebito = 0;
   std::int64_t idQuota = 0;
   std::vector<std::string> tipos;
-  for (const auto& linha : LinhasDoArquivo(arquivo)) {
+  for (const auto& linha : teste::LinhasCrLf(teste::LeArquivo(arquivo))) {
     if (!RegistroDoDicionario(linha)) continue;
     const std::string numero = linha.substr(1, 2);
     tipos.push_back("R" + numero);

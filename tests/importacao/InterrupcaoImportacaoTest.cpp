@@ -21,9 +21,6 @@ namespace fs = std::filesystem;
 class Assassino : public AcompanhamentoImportacao {
  public:
   explicit Assassino(std::size_t morreEm) : morreEm_(morreEm) {}
-  void estimativa(std::size_t) override {}
-  void lidos(std::size_t) override {}
-  void identidade(const IdentidadeImportada&) override {}
   bool cancelada() override {
     if (++lidos_ == morreEm_) ::raise(SIGKILL);
     return false;

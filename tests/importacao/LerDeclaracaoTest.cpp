@@ -12,6 +12,7 @@
 #include "import/leitura/LerDeclaracao.h"
 #include "tests/importacao/DeclaracoesIdaVolta.h"
 #include "tests/support/AmbienteTeste.h"
+#include "tests/support/ArquivoTexto.h"
 
 namespace korv {
 namespace {
@@ -21,33 +22,17 @@ using Desfecho = ResultadoImportacao::Desfecho;
 
 class Acompanhamento : public AcompanhamentoImportacao {
  public:
-  void estimativa(std::size_t n) override { estimados = n; }
   void lidos(std::size_t n) override { contados = n; }
   void identidade(const IdentidadeImportada& i) override { mostrada = i; }
   bool cancelada() override { return contados >= cancelaEm; }
 
-  std::size_t estimados = 0;
   std::size_t contados = 0;
   std::size_t cancelaEm = SIZE_MAX;
   IdentidadeImportada mostrada;
 };
 
-std::string Conteudo(const fs::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  std::stringstream texto;
-  texto << entrada.rdbuf();
-  return texto.str();
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  for (std::size_t inicio = 0; inicio < texto.size();) {
-    const auto fim = texto.find("\r\n", inicio);
-    linhas.push_back(texto.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return linhas;
-}
+std::string Conteudo(const fs::path& arquivo) { return teste::LeArquivo(arquivo); }
+std::vector<std::string> Linhas(const std::string& texto) { return teste::LinhasCrLf(texto); }
 
 void Grava(const fs::path& arquivo, const std::vector<std::string>& linhas) {
   std::ofstream saida(arquivo, std::ios::binary);
@@ -97,6 +82,8 @@ TEST_P(IdaVolta, AWrittenFileComesBackAsTheSameDeclaration) {
   EXPECT_EQ(destino.codigos(), std::vector<std::string>{"990040"}) << ::testing::PrintToString(pendencias());
   ASSERT_EQ(resultado.desfecho, Desfecho::Importada);
   ASSERT_TRUE(resultado.idDeclaracao);
+  EXPECT_EQ(acompanha.mostrada.cnpj.size(), 18u);
+  EXPECT_FALSE(acompanha.mostrada.nomeEmpresarial.empty());
 
   const fs::path volta = origem.banco.pasta() / "volta.dec";
   ASSERT_TRUE(GravaArquivoDeclaracao(destino.db(), destino.mensagens, *resultado.idDeclaracao, volta));
