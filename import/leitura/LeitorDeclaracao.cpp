@@ -109,11 +109,12 @@ void LeitorDeclaracao::registra(const std::string& tipo, int campo, const std::s
   if (parametros.size() > 0) p.parametro1 = parametros[0];
   if (parametros.size() > 1) p.parametro2 = parametros[1];
   if (parametros.size() > 2) p.parametro3 = parametros[2];
-  if (tipo.size() == 3 && tipo[0] == 'R' && tipo >= "R10") {
-    p.grupo = debito_.grupo.empty() ? std::string("999") : debito_.grupo;
-    p.receita = debito_.receita;
+  // A debit's records are placed by their key, even one left out with its debit.
+  if (chaveEmMaos_) {
+    p.grupo = chaveEmMaos_->grupo.empty() ? std::string("999") : chaveEmMaos_->grupo;
+    p.receita = chaveEmMaos_->receita;
     p.periodo = debito_.noPa;
-    p.cnpjEstabelecimento = debito_.cnpjEstabelecimento;
+    p.cnpjEstabelecimento = chaveEmMaos_->estabelecimento;
     if (Contem(kFichasQuota, tipo.substr(1))) p.quota = quota_.numero;
   }
   const auto tipoMensagem = pendencia_.grava(p);
@@ -130,6 +131,7 @@ void LeitorDeclaracao::interrompe(const std::string& tipo, const std::string& co
 
 void LeitorDeclaracao::le(const LinhaImportacao& linha) {
   ++sequencia_;
+  chaveEmMaos_.reset();
   const auto tipo = TipoRegistro(linha.bytes);
   if (tipo == "KOR") return leHeader(linha);
   if (tipo == "T9 ") {
@@ -150,6 +152,10 @@ void LeitorDeclaracao::le(const LinhaImportacao& linha) {
     return;
   }
   const Registro r{linha, tipo, ficha, ChaveLida::Le(linha.bytes)};
+  if (ficha >= "10")
+    chaveEmMaos_ = r.chave;
+  else
+    chaveEmMaos_.reset();
   if (ficha == "10" || ficha == "20") {
     debito_.esvazia();
     chaveDebito_.reset();

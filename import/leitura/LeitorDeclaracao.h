@@ -110,6 +110,7 @@ class LeitorDeclaracao {
   // The current debit and quota: the row as stored and the key of their record.
   DebitoCorrente debito_;
   std::optional<ChaveLida> chaveDebito_;
+  std::optional<ChaveLida> chaveEmMaos_;  // the key of the dictionary record being read
   QuotaCorrente quota_;
   int quotasDoDebito_ = 0;
 };

@@ -185,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         Defeito{"TipoInvalido", [](auto& l) { l[7].replace(0, 3, "R9X"); }, {"000008 R9X 0 900065"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A debit left out still names, in its pendency, the group and revenue code of its key.
+TEST_F(Importacao, APendencyOfALeftOutDebitNamesItsKey) {
+  auto linhas = Linhas(Conteudo(arquivo));
+  linhas.insert(linhas.begin() + 11, linhas[4]);
+  const auto repetido = origem.banco.pasta() / "repetido.dec";
+  Grava(repetido, linhas);
+  importa(repetido);
+  destino.ui.caixas.size();
+  const auto erro = destino.db().first("SELECT * FROM ERRO WHERE Nu_Mensagem = '900060'");
+  ASSERT_TRUE(erro);
+  EXPECT_EQ(erro->text("In_Grupo_Tributo"), linhas[4].substr(32, 2));
+  EXPECT_EQ(erro->text("Co_Receita"), linhas[4].substr(34, 6));
+}
+
 // Lines ended by LF alone read as lines.
 TEST_F(Importacao, LineFeedsAloneEndLines) {
   std::string texto = Conteudo(arquivo);
