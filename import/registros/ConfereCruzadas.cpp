@@ -108,6 +108,8 @@ void Deducao(Cruzadas& c, const RegistroCredito& linha, const DebitoCorrente& de
   const std::string codigo = Trim(debito.receita);
   if (!Em(codigo, {"874101", "933101"}))
     c.registra("900870", DescricaoDarf(darf));
+  else if (!Em(darf.receita, {"8741", "9331", "8047", "8050"}))
+    c.registra("901020", DescricaoDarf(darf));
   else if (darf.receita != codigo.substr(0, 4))
     c.registra("900880", DescricaoDarf(darf));
   c.traduz(CriticaDeducaoDarf(darf, debito), kDeducao);

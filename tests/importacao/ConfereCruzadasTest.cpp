@@ -158,6 +158,7 @@ TEST_F(ConfereCruzadasTest, DeductionOfTheSpecialCodes) {
                {}},
               {"a debit of another code", [](Cenario& c) { c.debito = Debito("01", "236201", "M"); }, {"900870"}},
               {"the other special code", [](Cenario& c) { c.linha.poeTexto("Co_Receita", "9331"); }, {"900880"}},
+              {"a DARF code no deduction takes", [](Cenario& c) { c.linha.poeTexto("Co_Receita", "2362"); }, {"901020"}},
               {"2005: up to 70% and 1,00", periodo("2005", 701), {}},
               {"2005: above 70% and 1,00", periodo("2005", 702), {"901080"}},
               {"2010: above 30% and 1,00", periodo("2010", 302), {"901090"}},
