@@ -14,6 +14,7 @@ set(KORV_LAYERS
   "verification"
   "delivery"
   "import"
+  "backup"
   "cli"
   "ui"
   "app"
