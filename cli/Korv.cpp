@@ -9,6 +9,7 @@
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
 #include "cli/Importa.h"
+#include "cli/Restaura.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
@@ -197,6 +198,17 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   importa->footer("uso: korv importa ARQ... [--substitui | --mantem] [--pasta PASTA]");
   opcaoPasta(importa);
 
+  std::vector<std::string> arquivosRestaura;
+  bool substituiRestaura = false;
+  bool mantemRestaura = false;
+  auto* restaura = Verbo(app, "restaura", "restaura cópias de segurança (arquivos ou pastas), na ordem dada");
+  restaura->add_option("ARQ", arquivosRestaura, "cópia de segurança, ou pasta com cópias")->type_name("ARQ");
+  restaura->add_flag("--substitui", substituiRestaura, "substitui as declarações de mesma identificação");
+  restaura->add_flag("--mantem", mantemRestaura, "mantém as declarações de mesma identificação");
+  restaura->footer("uso: korv restaura ARQ... [--substitui | --mantem] [--pasta PASTA]  (sem um nem outro, a "
+                   "primeira declaração existente encerra a restauração)");
+  opcaoPasta(restaura);
+
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
@@ -207,7 +219,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, restaura, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -227,11 +239,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
                                    ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                   "importa, testa.",
+                                   "importa, restaura, testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa ou "
-                   "testa.",
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, "
+                   "restaura ou testa.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -280,6 +292,17 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
       return recusa(importa, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
     const std::vector<std::filesystem::path> arquivos(arquivosImporta.begin(), arquivosImporta.end());
     return Executa([&] { return Importa(pasta, arquivos, opcoesImporta, saida, erros); }, pasta, erros);
+  }
+  if (verbo == restaura) {
+    if (arquivosRestaura.empty())
+      return recusa(restaura, {"informe ao menos uma cópia ou pasta.", kSaidaArgumentoFaltando});
+    if (substituiRestaura && mantemRestaura)
+      return recusa(restaura, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
+    const std::vector<std::filesystem::path> arquivos(arquivosRestaura.begin(), arquivosRestaura.end());
+    const auto substituicao = substituiRestaura ? SubstituicaoRestaura::Substitui
+                              : mantemRestaura  ? SubstituicaoRestaura::Mantem
+                                                : SubstituicaoRestaura::Pergunta;
+    return Executa([&] { return Restaura(pasta, arquivos, substituicao, saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
