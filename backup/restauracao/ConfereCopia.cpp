@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backup/arquivo/FormatoCopia.h"
-#include "backup/restauracao/ArquivoCopia.h"
+#include "backup/restauracao/LeituraCopia.h"
 #include "core/base/Utf8.h"
 
 namespace korv {

@@ -1,17 +1,10 @@
 #pragma once
-// A failure while restoring a copy, as the user is told of it, and what the
-// run does next.
-#include <filesystem>
+// What a restore run does after a failure (its text is TextoFalhaCopia's).
 #include <string>
 
 #include "core/mensagens/Mensagens.h"
 
 namespace korv {
-
-// The text of error `numero` on a file of `pasta`; `texto` is the system's own
-// for the numbers that have no message of ours.
-std::string TextoFalhaCopia(const Mensagens& mensagens, int numero, const std::string& texto,
-                            const std::filesystem::path& pasta);
 
 enum class Seguimento { Repete, Segue, Para };
 

@@ -1,7 +1,7 @@
 #include "backup/restauracao/IdentidadeCopia.h"
 
 #include "backup/arquivo/FormatoCopia.h"
-#include "backup/restauracao/ArquivoCopia.h"
+#include "backup/restauracao/LeituraCopia.h"
 #include "backup/restauracao/VersoesCopia.h"
 #include "core/base/Utf8.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "backup/restauracao/ArquivoCopia.h"
+#include "backup/restauracao/LeituraCopia.h"
 #include "core/base/Utf8.h"
 #include "core/estado/OperacaoDeclaracao.h"
 

@@ -1,7 +1,8 @@
 #include "backup/restauracao/RestauraCopia.h"
 
 #include "backup/arquivo/FormatoCopia.h"
-#include "backup/restauracao/ArquivoCopia.h"
+#include "backup/gravacao/GravaCopia.h"
+#include "backup/restauracao/LeituraCopia.h"
 #include "backup/restauracao/ConfereCopia.h"
 #include "backup/restauracao/FalhaRestauracao.h"
 #include "backup/restauracao/InsereCopia.h"

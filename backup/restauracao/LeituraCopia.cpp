@@ -1,4 +1,4 @@
-#include "backup/restauracao/ArquivoCopia.h"
+#include "backup/restauracao/LeituraCopia.h"
 
 #include <cerrno>
 #include <cstring>
