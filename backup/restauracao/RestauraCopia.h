@@ -33,8 +33,8 @@ struct RestauracaoArquivo {
   std::int64_t substituida = 0;
 };
 
-// One entry per file, in order. Only a database that cannot be reached at
-// all escapes as ErroBanco; every other failure is told to the user.
+// One entry per file, in order. Every failure of a file is told to the user;
+// only one while removing its half-restored declaration escapes (ErroBanco).
 std::vector<RestauracaoArquivo> RestauraCopias(Database& db, Mensagens& mensagens,
                                                const std::vector<std::filesystem::path>& arquivos,
                                                AcompanhamentoRestauracao& acompanhamento);
