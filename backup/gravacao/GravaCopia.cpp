@@ -42,8 +42,10 @@ DeclaracaoCopiada Identidade(const Row& linha) {
 
 class Execucao {
  public:
-  Execucao(const Database& db, Mensagens& mensagens, const fs::path& destino, const OpcoesCopia& opcoes)
-      : db_(db), mensagens_(mensagens), destino_(destino), opcoes_(opcoes), montador_(db) {}
+  Execucao(const Database& db, Mensagens& mensagens, const fs::path& destino, const OpcoesCopia& opcoes,
+           AcompanhamentoCopia& acompanhamento)
+      : db_(db), mensagens_(mensagens), destino_(destino), opcoes_(opcoes), acompanhamento_(acompanhamento),
+        montador_(db) {}
 
   Passo copia(const Row& linha, const DeclaracaoCopiada& d, bool ultima, CopiaGravada& copia) {
     const auto pasta = PastaCopiasCnpj(destino_, d.cnpj);
@@ -63,6 +65,7 @@ class Execucao {
     }
 
     const auto conteudo = montador_.monta(linha);
+    acompanhamento_.tamanho(conteudo.size());
     std::uint64_t livre = 0;
     try {
       livre = opcoes_.espacoLivre ? opcoes_.espacoLivre(destino_) : fs::space(destino_).available;
@@ -135,6 +138,7 @@ class Execucao {
   Mensagens& mensagens_;
   fs::path destino_;
   const OpcoesCopia& opcoes_;
+  AcompanhamentoCopia& acompanhamento_;
   MontadorCopia montador_;
 };
 
@@ -165,7 +169,7 @@ ResultadoCopias GravaCopias(const Database& db, Mensagens& mensagens, const fs::
                             const std::vector<std::int64_t>& ids, AcompanhamentoCopia& acompanhamento,
                             const OpcoesCopia& opcoes) {
   ResultadoCopias resultado;
-  Execucao execucao(db, mensagens, destino, opcoes);
+  Execucao execucao(db, mensagens, destino, opcoes, acompanhamento);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (i > 0 && acompanhamento.cancela()) {
       resultado.interrompida = true;

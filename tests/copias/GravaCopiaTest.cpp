@@ -55,6 +55,7 @@ class Registro : public AcompanhamentoCopia {
     eventos.push_back("inicia " + std::to_string(d.id) + " " + std::to_string(indice + 1) + "/" +
                       std::to_string(total));
   }
+  void tamanho(std::uint64_t bytes) override { eventos.push_back("tamanho " + std::to_string(bytes)); }
   void gravada(const CopiaGravada& c) override { eventos.push_back("gravada " + std::to_string(c.id)); }
   bool cancela() override { return cancelar; }
   std::vector<std::string> eventos;
@@ -168,10 +169,12 @@ TEST_F(Copias, GravaNaPastaDaRaizDoCnpjEAvisaOSucesso) {
   const auto linha = a.db().first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {id});
   EXPECT_EQ(Le(arquivo()), MontadorCopia(a.db()).monta(*linha));
   EXPECT_EQ(a.codigos(), std::vector<std::string>{kCopiasGravadas});
-  EXPECT_EQ(registro.eventos, (std::vector<std::string>{"inicia " + std::to_string(id) + " 1/2",
-                                                        "gravada " + std::to_string(id),
-                                                        "inicia " + std::to_string(outra) + " 2/2",
-                                                        "gravada " + std::to_string(outra)}));
+  EXPECT_EQ(registro.eventos,
+            (std::vector<std::string>{"inicia " + std::to_string(id) + " 1/2",
+                                      "tamanho " + std::to_string(r.copias[0].tamanho), "gravada " + std::to_string(id),
+                                      "inicia " + std::to_string(outra) + " 2/2",
+                                      "tamanho " + std::to_string(r.copias[1].tamanho),
+                                      "gravada " + std::to_string(outra)}));
 }
 
 TEST_F(Copias, SegundaCopiaPerguntaESubstituiDeixandoUmArquivo) {
@@ -272,7 +275,8 @@ TEST_F(Copias, DiscoCheioAntesDaUltimaRepeteQuandoPedido) {
   EXPECT_EQ(a.codigos(), (std::vector<std::string>{"000270", kCopiasGravadas}));
   EXPECT_EQ(a.ui.caixas[0].estilo, estilo::kYesNo | estilo::kCritical);
   EXPECT_EQ(r.gravadas(), 2);
-  EXPECT_EQ(registro.eventos.front(), registro.eventos[1]) << "a mesma declaração de novo";
+  ASSERT_GE(registro.eventos.size(), 3u);
+  EXPECT_EQ(registro.eventos[0], registro.eventos[2]) << "a mesma declaração de novo";
 }
 
 TEST_F(Copias, DiscoCheioAntesDaUltimaSemRepetirPerguntaPelasDemais) {
@@ -303,6 +307,14 @@ TEST_F(Copias, ValorQueNaoCabeNaoGravaENomeiaACausa) {
   EXPECT_EQ(a.ui.caixas[1].texto, kCopiaGravada);
   EXPECT_FALSE(r.copias[0].gravada);
   EXPECT_FALSE(fs::exists(pasta()));
+}
+
+TEST_F(Copias, DestinoQueNaoExisteDa000120ComAPasta) {
+  destino /= "sumiu";
+  const auto r = grava({id});
+  EXPECT_EQ(a.codigos(), std::vector<std::string>{"000120"});
+  EXPECT_NE(a.ui.caixas[0].texto.find(pasta().string()), std::string::npos) << a.ui.caixas[0].texto;
+  EXPECT_FALSE(r.copias[0].gravada);
 }
 
 TEST_F(Copias, PastaSomenteLeituraDa990075ENadaFicaComNomeDeCopia) {
