@@ -31,12 +31,20 @@ struct ErroCopia : std::runtime_error {
 std::vector<ColunaCopia> ColunasCopia(const std::vector<ColumnInfo>& colunas);
 
 // Tables by their number in the file: kTabelasCopia[0] is table 1.
-inline constexpr std::array<std::string_view, 14> kTabelasCopia{
-    "DECLARACAO",         "REPRESENTANTE_RESPONSAVEL",  "DEBITO",
-    "PAGAMENTO_COM_DARF", "COMPENSACAO_COM_DARF",       "COMPENSACAO_SEM_DARF",
-    "SUSPENSAO",          "PARCELAMENTO_FORMALIZADO",   "DEDUCAO_COM_DARF",
-    "QUOTA",              "QUOTA_PAGAMENTO_COM_DARF",   "QUOTA_COMPENSACAO_COM_DARF",
-    "QUOTA_COMPENSACAO_SEM_DARF", "TRIBUTO"};
+inline constexpr std::array<std::string_view, 14> kTabelasCopia{"DECLARACAO",
+                                                                "REPRESENTANTE_RESPONSAVEL",
+                                                                "DEBITO",
+                                                                "PAGAMENTO_COM_DARF",
+                                                                "COMPENSACAO_COM_DARF",
+                                                                "COMPENSACAO_SEM_DARF",
+                                                                "SUSPENSAO",
+                                                                "PARCELAMENTO_FORMALIZADO",
+                                                                "DEDUCAO_COM_DARF",
+                                                                "QUOTA",
+                                                                "QUOTA_PAGAMENTO_COM_DARF",
+                                                                "QUOTA_COMPENSACAO_COM_DARF",
+                                                                "QUOTA_COMPENSACAO_SEM_DARF",
+                                                                "TRIBUTO"};
 
 inline constexpr int kLarguraTextoLongo = 300;
 

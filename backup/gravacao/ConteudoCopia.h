@@ -25,7 +25,9 @@ class MontadorCopia {
   // ErroCopia for a value that cannot be copied, ErroBanco on a read failure.
   std::string monta(const Row& declaracao) const;
 
-  const std::vector<ColunaCopia>& colunas(int tabela) const { return colunas_.at(static_cast<std::size_t>(tabela - 1)); }
+  const std::vector<ColunaCopia>& colunas(int tabela) const {
+    return colunas_.at(static_cast<std::size_t>(tabela - 1));
+  }
 
  private:
   const Database& db_;

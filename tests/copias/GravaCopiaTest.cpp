@@ -1,5 +1,3 @@
-#include "backup/gravacao/GravaCopia.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include "backup/arquivo/FormatoCopia.h"
 #include "backup/arquivo/NomeCopia.h"
 #include "backup/gravacao/ConteudoCopia.h"
+#include "backup/gravacao/GravaCopia.h"
 #include "core/platform/Volumes.h"
 #include "tests/support/AmbienteTeste.h"
 #include "tests/support/SemPermissao.h"
@@ -72,10 +71,12 @@ class Copias : public ::testing::Test {
     Insere(db, "TRIBUTO", {{"Co_Receita", "999902"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "1"}}, "INSERT OR REPLACE");
     id = a.insereDeclaracao("202403", teste::kCnpjDeclarante, {{"No_Nome_Empresarial", "Empresa Ação"}});
     Insere(db, "REPRESENTANTE_RESPONSAVEL", {{"Id_Declaracao", id}, {"No_Representante", "Fulano"}});
-    debitoA = Insere(db, "DEBITO", {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999901"},
-                                    {"Va_Debito", V("100,00")}});
-    debitoB = Insere(db, "DEBITO", {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "123401"},
-                                    {"Va_Debito", V("-2,5")}});
+    debitoA = Insere(
+        db, "DEBITO",
+        {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999901"}, {"Va_Debito", V("100,00")}});
+    debitoB =
+        Insere(db, "DEBITO",
+               {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "123401"}, {"Va_Debito", V("-2,5")}});
     // Stored out of sequence order: the copy follows In_Seq_Reg.
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", debitoA}, {"Nu_Referencia", "segundo"}, {"In_Seq_Reg", 20}});
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", debitoA}, {"Nu_Referencia", "primeiro"}, {"In_Seq_Reg", 10}});
@@ -87,8 +88,8 @@ class Copias : public ::testing::Test {
     Insere(db, "QUOTA", {{"Id_Debito", debitoA}, {"Nu_Quota", 2}});
 
     outra = a.insereDeclaracao("202403", "33000167000101");
-    const auto alheio = Insere(db, "DEBITO", {{"Id_Declaracao", outra}, {"In_Grupo_Tributo", "01"},
-                                              {"Co_Receita", "999902"}});
+    const auto alheio =
+        Insere(db, "DEBITO", {{"Id_Declaracao", outra}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999902"}});
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", alheio}});
     destino = teste::PastaTemporaria("copias");
   }
@@ -170,11 +171,10 @@ TEST_F(Copias, GravaNaPastaDaRaizDoCnpjEAvisaOSucesso) {
   EXPECT_EQ(Le(arquivo()), MontadorCopia(a.db()).monta(*linha));
   EXPECT_EQ(a.codigos(), std::vector<std::string>{kCopiasGravadas});
   EXPECT_EQ(registro.eventos,
-            (std::vector<std::string>{"inicia " + std::to_string(id) + " 1/2",
-                                      "tamanho " + std::to_string(r.copias[0].tamanho), "gravada " + std::to_string(id),
-                                      "inicia " + std::to_string(outra) + " 2/2",
-                                      "tamanho " + std::to_string(r.copias[1].tamanho),
-                                      "gravada " + std::to_string(outra)}));
+            (std::vector<std::string>{
+                "inicia " + std::to_string(id) + " 1/2", "tamanho " + std::to_string(r.copias[0].tamanho),
+                "gravada " + std::to_string(id), "inicia " + std::to_string(outra) + " 2/2",
+                "tamanho " + std::to_string(r.copias[1].tamanho), "gravada " + std::to_string(outra)}));
 }
 
 TEST_F(Copias, SegundaCopiaPerguntaESubstituiDeixandoUmArquivo) {
