@@ -232,6 +232,13 @@ std::vector<Value> LeLinhaCopia(const std::vector<ColunaCopia>& colunas, std::st
   return valores;
 }
 
+std::string CabecalhoCopia(std::string_view codigo) {
+  std::string linha(kCabecalhoCopia);
+  linha += kVersaoCopia;
+  linha += codigo;
+  return linha;
+}
+
 void IntegridadeCopia::alimenta(std::string_view linhaComoEscrita) { CalcHash10(linhaComoEscrita, corrente_); }
 
 std::string IntegridadeCopia::codigo() const { return DezDigitos(corrente_.valor); }

@@ -108,13 +108,6 @@ void Copia(Texto& texto, Leitura& leitura, std::int64_t pai) {
 
 }  // namespace
 
-std::string CabecalhoCopia(std::string_view codigo) {
-  std::string linha(kCabecalhoCopia);
-  linha += kVersaoCopia;
-  linha += codigo;
-  return linha;
-}
-
 MontadorCopia::MontadorCopia(const Database& db) : db_(db) {
   for (std::size_t i = 0; i < kTabelasCopia.size(); ++i) colunas_[i] = ColunasCopia(db.columns(kTabelasCopia[i]));
 }

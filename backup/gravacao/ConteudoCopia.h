@@ -11,9 +11,6 @@
 
 namespace korv {
 
-// The header line without CR LF, with `codigo` in positions 29–38.
-std::string CabecalhoCopia(std::string_view codigo = "0000000000");
-
 class MontadorCopia {
  public:
   // Reads the copied tables' columns once, for any number of declarations.

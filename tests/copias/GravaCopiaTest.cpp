@@ -146,7 +146,7 @@ TEST_F(Copias, ConteudoLinhaPorLinhaEmOrdemEComCodigoDeIntegridade) {
   EXPECT_EQ(valor(12, 14, "Co_Receita"), "999901");
 
   ValorCorrente independente;
-  CalcHash10(CabecalhoCopia() + "\r\n", independente);
+  CalcHash10("00KORVM38COPSEG01RUDAD3.83800000000000\r\n", independente);
   for (std::size_t i = 1; i + 1 < linhas.size(); ++i) CalcHash10(linhas[i] + "\r\n", independente);
   CalcHash10("99COPSEG01\x1A", independente);
   EXPECT_EQ(linhas[0], "00KORVM38COPSEG01RUDAD3.8380" + independente.texto);
