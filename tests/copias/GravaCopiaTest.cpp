@@ -69,6 +69,8 @@ class Copias : public ::testing::Test {
     auto& db = a.db();
     Insere(db, "TRIBUTO", {{"Co_Receita", "999901"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "1"}}, "INSERT OR REPLACE");
     Insere(db, "TRIBUTO", {{"Co_Receita", "999902"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "1"}}, "INSERT OR REPLACE");
+    // Used, but a supplied code: not in the copy.
+    Insere(db, "TRIBUTO", {{"Co_Receita", "123401"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "2"}}, "INSERT OR REPLACE");
     id = a.insereDeclaracao("202403", teste::kCnpjDeclarante, {{"No_Nome_Empresarial", "Empresa Ação"}});
     Insere(db, "REPRESENTANTE_RESPONSAVEL", {{"Id_Declaracao", id}, {"No_Representante", "Fulano"}});
     debitoA = Insere(
