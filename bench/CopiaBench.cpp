@@ -32,6 +32,7 @@ class Substitui : public UserInterface {
 class SemJanela : public AcompanhamentoCopia {
  public:
   void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
+  void tamanho(std::uint64_t) override {}
   void gravada(const CopiaGravada& c) override { copia = c; }
   bool cancela() override { return false; }
   CopiaGravada copia;
@@ -94,9 +95,8 @@ void GravaCopias_TwoThousandDebits(benchmark::State& state) {
   for (auto _ : state) copia = Copia(banco.db(), id, destino);
   const auto linhas = Linhas(copia.arquivo);
   state.counters["linhas"] = static_cast<double>(linhas);
-  state.counters["s_por_linha"] =
-      benchmark::Counter(static_cast<double>(linhas), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["s_por_linha"] = benchmark::Counter(
+      static_cast<double>(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GravaCopias_TwoThousandDebits)->Unit(benchmark::kMillisecond);
 

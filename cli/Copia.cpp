@@ -19,6 +19,7 @@ class Saida : public AcompanhamentoCopia {
  public:
   explicit Saida(std::ostream& saida) : saida_(saida) {}
   void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
+  void tamanho(std::uint64_t) override {}
   void gravada(const CopiaGravada& copia) override { saida_ << copia.id << '\t' << copia.arquivo.string() << '\n'; }
   bool cancela() override { return false; }
 

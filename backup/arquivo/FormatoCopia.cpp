@@ -94,8 +94,8 @@ void AcrescentaTexto(std::string& saida, const ColunaCopia& coluna, const Value&
     const auto codigo = CodigoCp1252(c);
     if (!codigo) {
       saida.resize(inicio);
-      Recusa(coluna, "caractere sem código na página Windows-1252 (U+" + std::to_string(static_cast<unsigned>(c)) +
-                         ").");
+      Recusa(coluna,
+             "caractere sem código na página Windows-1252 (U+" + std::to_string(static_cast<unsigned>(c)) + ").");
     }
     saida.push_back(static_cast<char>(*codigo));
   }
@@ -116,11 +116,15 @@ void AcrescentaCampo(std::string& saida, const ColunaCopia& coluna, const Value&
         saida.push_back(Inteiro(coluna, valor) != 0 ? '1' : '0');
       }
       return;
-    case TipoCampoCopia::Inteiro16: return AcrescentaSemSinal(saida, coluna, valor, 99);
-    case TipoCampoCopia::Inteiro32: return AcrescentaSemSinal(saida, coluna, valor, 9'999'999'999);
-    case TipoCampoCopia::Duplo: return AcrescentaDuplo(saida, coluna, valor);
+    case TipoCampoCopia::Inteiro16:
+      return AcrescentaSemSinal(saida, coluna, valor, 99);
+    case TipoCampoCopia::Inteiro32:
+      return AcrescentaSemSinal(saida, coluna, valor, 9'999'999'999);
+    case TipoCampoCopia::Duplo:
+      return AcrescentaDuplo(saida, coluna, valor);
     case TipoCampoCopia::Texto:
-    case TipoCampoCopia::TextoLongo: return AcrescentaTexto(saida, coluna, valor);
+    case TipoCampoCopia::TextoLongo:
+      return AcrescentaTexto(saida, coluna, valor);
   }
 }
 
@@ -172,7 +176,8 @@ Value DecodificaCampo(const ColunaCopia& coluna, std::string_view campo) {
       if (campo != "0" && campo != "1") throw ErroCopia("Coluna " + coluna.nome + ": valor sim/não inválido na cópia.");
       return std::int64_t{campo == "1"};
     case TipoCampoCopia::Inteiro16:
-    case TipoCampoCopia::Inteiro32: return LeDigitos(coluna, campo);
+    case TipoCampoCopia::Inteiro32:
+      return LeDigitos(coluna, campo);
     case TipoCampoCopia::Duplo:
       if (campo.front() == '-') return -LeDigitos(coluna, campo.substr(1));
       return LeDigitos(coluna, campo);
@@ -225,6 +230,13 @@ std::vector<Value> LeLinhaCopia(const std::vector<ColunaCopia>& colunas, std::st
     posicao += largura;
   }
   return valores;
+}
+
+std::string CabecalhoCopia(std::string_view codigo) {
+  std::string linha(kCabecalhoCopia);
+  linha += kVersaoCopia;
+  linha += codigo;
+  return linha;
 }
 
 void IntegridadeCopia::alimenta(std::string_view linhaComoEscrita) { CalcHash10(linhaComoEscrita, corrente_); }

@@ -31,12 +31,20 @@ struct ErroCopia : std::runtime_error {
 std::vector<ColunaCopia> ColunasCopia(const std::vector<ColumnInfo>& colunas);
 
 // Tables by their number in the file: kTabelasCopia[0] is table 1.
-inline constexpr std::array<std::string_view, 14> kTabelasCopia{
-    "DECLARACAO",         "REPRESENTANTE_RESPONSAVEL",  "DEBITO",
-    "PAGAMENTO_COM_DARF", "COMPENSACAO_COM_DARF",       "COMPENSACAO_SEM_DARF",
-    "SUSPENSAO",          "PARCELAMENTO_FORMALIZADO",   "DEDUCAO_COM_DARF",
-    "QUOTA",              "QUOTA_PAGAMENTO_COM_DARF",   "QUOTA_COMPENSACAO_COM_DARF",
-    "QUOTA_COMPENSACAO_SEM_DARF", "TRIBUTO"};
+inline constexpr std::array<std::string_view, 14> kTabelasCopia{"DECLARACAO",
+                                                                "REPRESENTANTE_RESPONSAVEL",
+                                                                "DEBITO",
+                                                                "PAGAMENTO_COM_DARF",
+                                                                "COMPENSACAO_COM_DARF",
+                                                                "COMPENSACAO_SEM_DARF",
+                                                                "SUSPENSAO",
+                                                                "PARCELAMENTO_FORMALIZADO",
+                                                                "DEDUCAO_COM_DARF",
+                                                                "QUOTA",
+                                                                "QUOTA_PAGAMENTO_COM_DARF",
+                                                                "QUOTA_COMPENSACAO_COM_DARF",
+                                                                "QUOTA_COMPENSACAO_SEM_DARF",
+                                                                "TRIBUTO"};
 
 inline constexpr int kLarguraTextoLongo = 300;
 
@@ -58,8 +66,9 @@ void AcrescentaLinhaCopia(std::string& saida, int tabela, const std::vector<Colu
 // length throws.
 std::vector<Value> LeLinhaCopia(const std::vector<ColunaCopia>& colunas, std::string_view linha);
 
-// The running integrity code, from 0: the header with "0000000000" in its
-// place, each record line with its CR LF, the trailer with character 26.
+// The running integrity code, from 0, fed with each line as written: the
+// header with "0000000000" in its place and its CR LF (40 bytes), each record
+// line with its CR LF, the trailer with character 26 and without CR LF.
 class IntegridadeCopia {
  public:
   void alimenta(std::string_view linhaComoEscrita);
@@ -73,6 +82,8 @@ inline constexpr std::string_view kCabecalhoCopia = "00KORVM38COPSEG01";
 inline constexpr std::string_view kVersaoCopia = "RUDAD3.8380";
 inline constexpr std::string_view kTrailerCopia = "99COPSEG01";
 inline constexpr char kFimArquivoCopia = '\x1A';
+// The header line without CR LF, with `codigo` in positions 29–38.
+std::string CabecalhoCopia(std::string_view codigo = "0000000000");
 // Positions 29–38 of the header, counted from 0.
 inline constexpr std::size_t kInicioCodigoCopia = 28;
 inline constexpr std::size_t kLarguraCodigoCopia = 10;

@@ -15,9 +15,15 @@ std::string NomeArquivoCopia(std::string_view cnpj, std::string_view mofg, bool 
 std::filesystem::path PastaCopiasCnpj(const std::filesystem::path& destino, std::string_view cnpj);
 
 // Pieces keep "??" away from "-", which would make a trigraph.
-inline constexpr std::string_view kPadraoNomeCopia = "??????????????" "-KORVM3?" "-??????" "-?????" "*.dbk";
+inline constexpr std::string_view kPadraoNomeCopia =
+    "??????????????"
+    "-KORVM3?"
+    "-??????"
+    "-?????"
+    "*.dbk";
 
-// Whether a file name matches kPadraoNomeCopia (14 characters, "-KORVM3", one, "-", six, "-", five or more, ".dbk"), letters in any case.
+// Whether a file name matches kPadraoNomeCopia (14 characters, "-KORVM3", one, "-", six, "-", five or more, ".dbk"),
+// letters in any case.
 bool NomeCopiaListavel(std::string_view nome);
 
 // Whether a file name ends in ".dbk", in any case.

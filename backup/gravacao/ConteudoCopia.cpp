@@ -102,17 +102,11 @@ class Texto {
 };
 
 void Copia(Texto& texto, Leitura& leitura, std::int64_t pai) {
-  for (const Row* r; (r = leitura.proximaDe(pai)); leitura.avanca()) texto.linha(leitura.tabela(), leitura.colunas(), *r);
+  for (const Row* r; (r = leitura.proximaDe(pai)); leitura.avanca())
+    texto.linha(leitura.tabela(), leitura.colunas(), *r);
 }
 
 }  // namespace
-
-std::string CabecalhoCopia(std::string_view codigo) {
-  std::string linha(kCabecalhoCopia);
-  linha += kVersaoCopia;
-  linha += codigo;
-  return linha;
-}
 
 MontadorCopia::MontadorCopia(const Database& db) : db_(db) {
   for (std::size_t i = 0; i < kTabelasCopia.size(); ++i) colunas_[i] = ColunasCopia(db.columns(kTabelasCopia[i]));
@@ -122,8 +116,8 @@ std::string MontadorCopia::monta(const Row& declaracao) const {
   const auto id = declaracao.integer("Id_Declaracao");
   Leitura representantes(db_, "SELECT * FROM REPRESENTANTE_RESPONSAVEL WHERE Id_Declaracao = ?", id, kRepresentante,
                          colunas(kRepresentante), "Id_Declaracao");
-  Leitura debitos(db_, "SELECT * FROM DEBITO WHERE Id_Declaracao = ? ORDER BY Id_Debito", id, kDebito,
-                  colunas(kDebito), "Id_Declaracao");
+  Leitura debitos(db_, "SELECT * FROM DEBITO WHERE Id_Declaracao = ? ORDER BY Id_Debito", id, kDebito, colunas(kDebito),
+                  "Id_Declaracao");
   std::vector<std::unique_ptr<Leitura>> creditos;
   for (const int t : {kPagamento, kCompensacaoComDarf, kCompensacaoSemDarf, kSuspensao, kParcelamento, kDeducao}) {
     const auto tabela = kTabelasCopia[static_cast<std::size_t>(t - 1)];
@@ -137,8 +131,8 @@ std::string MontadorCopia::monta(const Row& declaracao) const {
                  id, kQuota, colunas(kQuota), "Id_Debito");
   std::vector<std::unique_ptr<Leitura>> creditosQuota;
   for (const int t : {kQuotaPagamento, kQuotaCompensacaoComDarf, kQuotaCompensacaoSemDarf})
-    creditosQuota.push_back(std::make_unique<Leitura>(db_, SqlCreditoQuota(kTabelasCopia[static_cast<std::size_t>(t - 1)]),
-                                                      id, t, colunas(t), "Id_Quota"));
+    creditosQuota.push_back(std::make_unique<Leitura>(
+        db_, SqlCreditoQuota(kTabelasCopia[static_cast<std::size_t>(t - 1)]), id, t, colunas(t), "Id_Quota"));
 
   std::string saida;
   Texto texto(saida);

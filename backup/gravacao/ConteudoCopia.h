@@ -11,9 +11,6 @@
 
 namespace korv {
 
-// The header line without CR LF, with `codigo` in positions 29–38.
-std::string CabecalhoCopia(std::string_view codigo = "0000000000");
-
 class MontadorCopia {
  public:
   // Reads the copied tables' columns once, for any number of declarations.
@@ -25,7 +22,9 @@ class MontadorCopia {
   // ErroCopia for a value that cannot be copied, ErroBanco on a read failure.
   std::string monta(const Row& declaracao) const;
 
-  const std::vector<ColunaCopia>& colunas(int tabela) const { return colunas_.at(static_cast<std::size_t>(tabela - 1)); }
+  const std::vector<ColunaCopia>& colunas(int tabela) const {
+    return colunas_.at(static_cast<std::size_t>(tabela - 1));
+  }
 
  private:
   const Database& db_;

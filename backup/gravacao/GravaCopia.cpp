@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint64_t kReservaPastaNova = 512;
+constexpr int kTabelaDeclaracao = 1;
 constexpr const char* kCrLf = "\r\n";
 
 struct Falha {
@@ -34,23 +35,29 @@ std::string Unidade(const fs::path& pasta) {
 }
 
 DeclaracaoCopiada Identidade(const Row& linha) {
-  return {linha.integer("Id_Declaracao"), linha.trimmed("Nu_CNPJ"),
-          linha.trimmed("No_Nome_Empresarial"), linha.trimmed("In_mofg"),
+  return {linha.integer("Id_Declaracao"),        linha.trimmed("Nu_CNPJ"),
+          linha.trimmed("No_Nome_Empresarial"),  linha.trimmed("In_mofg"),
           linha.trimmed("In_Situacao_Especial"), linha.trimmed("Da_Evento"),
           linha.flag("In_Retificadora")};
 }
 
 class Execucao {
  public:
-  Execucao(const Database& db, Mensagens& mensagens, const fs::path& destino, const OpcoesCopia& opcoes)
-      : db_(db), mensagens_(mensagens), destino_(destino), opcoes_(opcoes), montador_(db) {}
+  Execucao(const Database& db, Mensagens& mensagens, const fs::path& destino, const OpcoesCopia& opcoes,
+           AcompanhamentoCopia& acompanhamento)
+      : db_(db),
+        mensagens_(mensagens),
+        destino_(destino),
+        opcoes_(opcoes),
+        acompanhamento_(acompanhamento),
+        montador_(db) {}
 
   Passo copia(const Row& linha, const DeclaracaoCopiada& d, bool ultima, CopiaGravada& copia) {
     const auto pasta = PastaCopiasCnpj(destino_, d.cnpj);
     std::error_code erro;
     const bool pastaNova = !fs::is_directory(pasta, erro);
-    const auto existente =
-        CopiaExistente(pasta, montador_.colunas(1), {d.cnpj, d.mofg, d.situacao, d.dataEvento, d.retificadora});
+    const auto existente = CopiaExistente(pasta, montador_.colunas(kTabelaDeclaracao),
+                                          {d.cnpj, d.mofg, d.situacao, d.dataEvento, d.retificadora});
     std::uint64_t liberado = 0;
     if (existente) {
       const auto identificacao =
@@ -63,6 +70,7 @@ class Execucao {
     }
 
     const auto conteudo = montador_.monta(linha);
+    acompanhamento_.tamanho(conteudo.size());
     std::uint64_t livre = 0;
     try {
       livre = opcoes_.espacoLivre ? opcoes_.espacoLivre(destino_) : fs::space(destino_).available;
@@ -74,9 +82,8 @@ class Execucao {
 
     fs::create_directory(pasta, erro);
     if (erro) throw FalhaSistema(erro, pasta, pasta);
-    const auto arquivo =
-        pasta / NomeArquivoCopia(d.cnpj, d.mofg, d.retificadora, d.situacao,
-                                 SituacaoEspecial(db_, d.situacao, EscolhaSituacao::Arquivo));
+    const auto arquivo = pasta / NomeArquivoCopia(d.cnpj, d.mofg, d.retificadora, d.situacao,
+                                                  SituacaoEspecial(db_, d.situacao, EscolhaSituacao::Arquivo));
     if (const int numero = GravaArquivoCopia(arquivo, conteudo)) throw Falha{numero, Sistema(numero, pasta), pasta};
     copia.gravada = true;
     copia.arquivo = arquivo;
@@ -103,21 +110,22 @@ class Execucao {
       if (mensagens_.MostraTexto(texto, estilo::kYesNo | estilo::kCritical) == resposta::kYes) return Passo::Repete;
       return seguirComAsDemais();
     }
-    const int r = mensagens_.MostraTexto(
-        "Deseja continuar com a gravação da cópia de segurança?" + std::string(kCrLf) + texto,
-        estilo::kYesNo | estilo::kCritical);
+    const int r =
+        mensagens_.MostraTexto("Deseja continuar com a gravação da cópia de segurança?" + std::string(kCrLf) + texto,
+                               estilo::kYesNo | estilo::kCritical);
     return r == resposta::kYes ? Passo::Proxima : Passo::Para;
   }
 
  private:
   Passo seguirComAsDemais() {
     return mensagens_.MostraMensagem("000310", estilo::kYesNo | estilo::kQuestion) == resposta::kYes ? Passo::Proxima
-                                                                                                  : Passo::Para;
+                                                                                                     : Passo::Para;
   }
 
   std::string Sistema(int numero, const fs::path& pasta) const {
     const auto codigo = CodigoMensagemErro(numero);
-    if (db_.first("SELECT 1 FROM CB_MENSAGENS WHERE Co_Mensagem = ?", {codigo})) return mensagens_.MontaMensagem(codigo);
+    if (db_.first("SELECT 1 FROM CB_MENSAGENS WHERE Co_Mensagem = ?", {codigo}))
+      return mensagens_.MontaMensagem(codigo);
     return "Não foi possível gravar a cópia de segurança em " + pasta.string() + " (erro " + std::to_string(numero) +
            ").";
   }
@@ -135,6 +143,7 @@ class Execucao {
   Mensagens& mensagens_;
   fs::path destino_;
   const OpcoesCopia& opcoes_;
+  AcompanhamentoCopia& acompanhamento_;
   MontadorCopia montador_;
 };
 
@@ -150,14 +159,20 @@ std::string TextoFalhaCopia(Mensagens& mensagens, int numero, const std::string&
     case erro::kArquivoNaoEncontrado:
     case erro::kDispositivoIndisponivel:
     case erro::kDiscoNaoPronto:
-    case erro::kCaminhoNaoEncontrado: return mensagens.MontaMensagem("000120", {pasta.string()});
-    case erro::kDiscoCheio: return mensagens.MontaMensagem("000270", {Unidade(pasta)});
-    case 64: return std::string("Erro no nome do arquivo.") + kCrLf + "Insira um novo disco para continuar.";
+    case erro::kCaminhoNaoEncontrado:
+      return mensagens.MontaMensagem("000120", {pasta.string()});
+    case erro::kDiscoCheio:
+      return mensagens.MontaMensagem("000270", {Unidade(pasta)});
+    case 64:
+      return std::string("Erro no nome do arquivo.") + kCrLf + "Insira um novo disco para continuar.";
     case erro::kPermissaoNegada:
     case erro::kAcessoCaminho:
-    case 419: return mensagens.MontaMensagem("990075", {pasta.string()});
-    case 1000: return "Arquivo corrompido.";
-    default: return descricao;
+    case 419:
+      return mensagens.MontaMensagem("990075", {pasta.string()});
+    case 1000:
+      return "Arquivo corrompido.";
+    default:
+      return descricao;
   }
 }
 
@@ -165,7 +180,7 @@ ResultadoCopias GravaCopias(const Database& db, Mensagens& mensagens, const fs::
                             const std::vector<std::int64_t>& ids, AcompanhamentoCopia& acompanhamento,
                             const OpcoesCopia& opcoes) {
   ResultadoCopias resultado;
-  Execucao execucao(db, mensagens, destino, opcoes);
+  Execucao execucao(db, mensagens, destino, opcoes, acompanhamento);
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (i > 0 && acompanhamento.cancela()) {
       resultado.interrompida = true;

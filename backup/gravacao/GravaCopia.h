@@ -44,6 +44,8 @@ class AcompanhamentoCopia {
   virtual ~AcompanhamentoCopia() = default;
   // Before each attempt at a declaration (again when it is repeated).
   virtual void inicia(const DeclaracaoCopiada& declaracao, std::size_t indice, std::size_t total) = 0;
+  // The size of the copy about to be written, once it is built.
+  virtual void tamanho(std::uint64_t bytes) = 0;
   // After its copy is written (the free space has changed).
   virtual void gravada(const CopiaGravada& copia) = 0;
   // Asked between declarations: true stops the run.

@@ -1,9 +1,8 @@
-#include "backup/arquivo/FormatoCopia.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "backup/arquivo/FormatoCopia.h"
 #include "backup/arquivo/NomeCopia.h"
 #include "backup/arquivo/TamanhoCopia.h"
 #include "tests/support/BancoTeste.h"
@@ -47,22 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCampo{"Inteiro16Nulo", kInteiro16, Value{}, "00", std::int64_t{0}},
         CasoCampo{"Inteiro32", kInteiro32, std::int64_t{123456}, "0000123456", std::int64_t{123456}},
         CasoCampo{"Inteiro32Nulo", kInteiro32, Value{}, "0000000000", std::int64_t{0}},
-        CasoCampo{"DuploEmDecimilesimos", kDuplo, std::int64_t{12345678}, "000000000012345678",
-                  std::int64_t{12345678}},
+        CasoCampo{"DuploEmDecimilesimos", kDuplo, std::int64_t{12345678}, "000000000012345678", std::int64_t{12345678}},
         CasoCampo{"DuploNegativo", kDuplo, std::int64_t{-15000}, "-00000000000015000", std::int64_t{-15000}},
-        CasoCampo{"DuploNegativoMaximo", kDuplo, std::int64_t{-99'999'999'999'999'999},
-                  "-99999999999999999", std::int64_t{-99'999'999'999'999'999}},
+        CasoCampo{"DuploNegativoMaximo", kDuplo, std::int64_t{-99'999'999'999'999'999}, "-99999999999999999",
+                  std::int64_t{-99'999'999'999'999'999}},
         CasoCampo{"DuploMaximo", kDuplo, std::int64_t{999'999'999'999'999'999}, "999999999999999999",
                   std::int64_t{999'999'999'999'999'999}},
         CasoCampo{"DuploReal", kDuplo, -1.5, "-00000000000015000", std::int64_t{-15000}},
         CasoCampo{"DuploNulo", kDuplo, Value{}, "000000000000000000", std::int64_t{0}},
         CasoCampo{"TextoCompletadoComBrancos", kTexto, std::string("AB"), "AB    ", std::string("AB")},
         CasoCampo{"TextoCheio", kTexto, std::string("ABCDEF"), "ABCDEF", std::string("ABCDEF")},
-        CasoCampo{"TextoAcentuadoEmWindows1252", kTexto, std::string("Ação€"), "A\xE7\xE3o\x80 ",
-                  std::string("Ação€")},
+        CasoCampo{"TextoAcentuadoEmWindows1252", kTexto, std::string("Ação€"), "A\xE7\xE3o\x80 ", std::string("Ação€")},
         CasoCampo{"TextoNulo", kTexto, Value{}, "      ", std::string()},
-        CasoCampo{"TextoLongo", kTextoLongo, std::string("obs"), "obs" + std::string(297, ' '),
-                  std::string("obs")},
+        CasoCampo{"TextoLongo", kTextoLongo, std::string("obs"), "obs" + std::string(297, ' '), std::string("obs")},
         CasoCampo{"TextoLongoNulo", kTextoLongo, Value{}, std::string(300, ' '), std::string()}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -102,12 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(DecodificaCampo, RecusaNumeroComNaoDigito) {
-  for (const auto& [coluna, campo] : std::vector<std::pair<ColunaCopia, std::string>>{
-           {kInteiro32, "00000001A0"},
-           {kInteiro16, " 1"},
-           {kDuplo, "00000000000000-001"},
-           {kDuplo, "--0000000000000001"},
-           {kSimNao, "2"}})
+  for (const auto& [coluna, campo] : std::vector<std::pair<ColunaCopia, std::string>>{{kInteiro32, "00000001A0"},
+                                                                                      {kInteiro16, " 1"},
+                                                                                      {kDuplo, "00000000000000-001"},
+                                                                                      {kDuplo, "--0000000000000001"},
+                                                                                      {kSimNao, "2"}})
     EXPECT_THROW(DecodificaCampo(coluna, campo), ErroCopia) << campo;
 }
 
@@ -119,7 +114,12 @@ Row Linha(std::vector<Value> valores) {
 TEST(LinhaCopia, NumeroDaTabelaEColunasEmOrdemSemSeparador) {
   const std::vector<ColunaCopia> colunas{kInteiro32, kTexto, kDuplo, kSimNao};
   const auto linha = LinhaCopia(3, colunas, Linha({std::int64_t{42}, std::string("X"), std::int64_t{-1}, Value{}}));
-  EXPECT_EQ(linha, "03" "0000000042" "X     " "-00000000000000001" "0");
+  EXPECT_EQ(linha,
+            "03"
+            "0000000042"
+            "X     "
+            "-00000000000000001"
+            "0");
   EXPECT_EQ(linha.size(), LarguraLinhaCopia(colunas));
   EXPECT_EQ(LeLinhaCopia(colunas, linha),
             (std::vector<Value>{std::int64_t{42}, std::string("X"), std::int64_t{-1}, std::int64_t{0}}));
@@ -180,17 +180,16 @@ TEST(IntegridadeCopia, EncadeiaLinhasComoEscritas) {
 }
 
 TEST(RotuloTamanho, CadaFaixaEmSeusLimites) {
-  const std::vector<std::pair<std::uint64_t, std::string>> casos{
-      {0, "0 Byte(s)"},
-      {1023, "1.023 Byte(s)"},
-      {1024, "1,0 KByte(s)"},
-      {1075, "1,0 KByte(s)"},
-      {1076, "1,1 KByte(s)"},
-      {1048575, "1.024,0 KByte(s)"},
-      {1048576, "1,00 MByte(s)"},
-      {1073741823, "1.024,00 MByte(s)"},
-      {1073741824, "1,000 GByte(s)"},
-      {5'000'000'000'000ULL, "4.656,613 GByte(s)"}};
+  const std::vector<std::pair<std::uint64_t, std::string>> casos{{0, "0 Byte(s)"},
+                                                                 {1023, "1.023 Byte(s)"},
+                                                                 {1024, "1,0 KByte(s)"},
+                                                                 {1075, "1,0 KByte(s)"},
+                                                                 {1076, "1,1 KByte(s)"},
+                                                                 {1048575, "1.024,0 KByte(s)"},
+                                                                 {1048576, "1,00 MByte(s)"},
+                                                                 {1073741823, "1.024,00 MByte(s)"},
+                                                                 {1073741824, "1,000 GByte(s)"},
+                                                                 {5'000'000'000'000ULL, "4.656,613 GByte(s)"}};
   for (const auto& [bytes, texto] : casos) EXPECT_EQ(RotuloTamanho(bytes), texto) << bytes;
 }
 
@@ -204,14 +203,10 @@ TEST(NomeArquivoCopia, TipoESituacaoEspecial) {
 
 TEST(NomeCopiaListavel, PadraoComExtensaoEmQualquerCaixa) {
   const std::vector<std::pair<std::string, bool>> casos{
-      {"11222333000181-KORVM38-202403-ORIGI.DBK", true},
-      {"11222333000181-KORVM38-202403-RETIF-CISAOTOTAL.dbk", true},
-      {"11222333000181-korvm31-202403-ORIGI.Dbk", true},
-      {"11222333000181-KORVM38-202403-ORIG.DBK", false},
-      {"1122233300018-KORVM38-202403-ORIGI.DBK", false},
-      {"11222333000181-KORVM48-202403-ORIGI.DBK", false},
-      {"11222333000181-KORVM38-202403-ORIGI.dec", false},
-      {"11222333000181-KORVM38-202403-ORIGI.DBK.tmp1", false}};
+      {"11222333000181-KORVM38-202403-ORIGI.DBK", true},  {"11222333000181-KORVM38-202403-RETIF-CISAOTOTAL.dbk", true},
+      {"11222333000181-korvm31-202403-ORIGI.Dbk", true},  {"11222333000181-KORVM38-202403-ORIG.DBK", false},
+      {"1122233300018-KORVM38-202403-ORIGI.DBK", false},  {"11222333000181-KORVM48-202403-ORIGI.DBK", false},
+      {"11222333000181-KORVM38-202403-ORIGI.dec", false}, {"11222333000181-KORVM38-202403-ORIGI.DBK.tmp1", false}};
   for (const auto& [nome, casa] : casos) EXPECT_EQ(NomeCopiaListavel(nome), casa) << nome;
   EXPECT_TRUE(ExtensaoCopia("qualquer.dBk"));
   EXPECT_FALSE(ExtensaoCopia("qualquer.dbk1"));

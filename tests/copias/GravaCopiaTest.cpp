@@ -1,5 +1,3 @@
-#include "backup/gravacao/GravaCopia.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include "backup/arquivo/FormatoCopia.h"
 #include "backup/arquivo/NomeCopia.h"
 #include "backup/gravacao/ConteudoCopia.h"
+#include "backup/gravacao/GravaCopia.h"
 #include "core/platform/Volumes.h"
 #include "tests/support/AmbienteTeste.h"
 #include "tests/support/SemPermissao.h"
@@ -55,6 +54,7 @@ class Registro : public AcompanhamentoCopia {
     eventos.push_back("inicia " + std::to_string(d.id) + " " + std::to_string(indice + 1) + "/" +
                       std::to_string(total));
   }
+  void tamanho(std::uint64_t bytes) override { eventos.push_back("tamanho " + std::to_string(bytes)); }
   void gravada(const CopiaGravada& c) override { eventos.push_back("gravada " + std::to_string(c.id)); }
   bool cancela() override { return cancelar; }
   std::vector<std::string> eventos;
@@ -69,12 +69,16 @@ class Copias : public ::testing::Test {
     auto& db = a.db();
     Insere(db, "TRIBUTO", {{"Co_Receita", "999901"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "1"}}, "INSERT OR REPLACE");
     Insere(db, "TRIBUTO", {{"Co_Receita", "999902"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "1"}}, "INSERT OR REPLACE");
+    // Used, but a supplied code: not in the copy.
+    Insere(db, "TRIBUTO", {{"Co_Receita", "123401"}, {"In_Grupo_Tributo", "01"}, {"In_QEL", "2"}}, "INSERT OR REPLACE");
     id = a.insereDeclaracao("202403", teste::kCnpjDeclarante, {{"No_Nome_Empresarial", "Empresa Ação"}});
     Insere(db, "REPRESENTANTE_RESPONSAVEL", {{"Id_Declaracao", id}, {"No_Representante", "Fulano"}});
-    debitoA = Insere(db, "DEBITO", {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999901"},
-                                    {"Va_Debito", V("100,00")}});
-    debitoB = Insere(db, "DEBITO", {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "123401"},
-                                    {"Va_Debito", V("-2,5")}});
+    debitoA = Insere(
+        db, "DEBITO",
+        {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999901"}, {"Va_Debito", V("100,00")}});
+    debitoB =
+        Insere(db, "DEBITO",
+               {{"Id_Declaracao", id}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "123401"}, {"Va_Debito", V("-2,5")}});
     // Stored out of sequence order: the copy follows In_Seq_Reg.
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", debitoA}, {"Nu_Referencia", "segundo"}, {"In_Seq_Reg", 20}});
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", debitoA}, {"Nu_Referencia", "primeiro"}, {"In_Seq_Reg", 10}});
@@ -86,8 +90,8 @@ class Copias : public ::testing::Test {
     Insere(db, "QUOTA", {{"Id_Debito", debitoA}, {"Nu_Quota", 2}});
 
     outra = a.insereDeclaracao("202403", "33000167000101");
-    const auto alheio = Insere(db, "DEBITO", {{"Id_Declaracao", outra}, {"In_Grupo_Tributo", "01"},
-                                              {"Co_Receita", "999902"}});
+    const auto alheio =
+        Insere(db, "DEBITO", {{"Id_Declaracao", outra}, {"In_Grupo_Tributo", "01"}, {"Co_Receita", "999902"}});
     Insere(db, "PAGAMENTO_COM_DARF", {{"Id_Debito", alheio}});
     destino = teste::PastaTemporaria("copias");
   }
@@ -144,7 +148,7 @@ TEST_F(Copias, ConteudoLinhaPorLinhaEmOrdemEComCodigoDeIntegridade) {
   EXPECT_EQ(valor(12, 14, "Co_Receita"), "999901");
 
   ValorCorrente independente;
-  CalcHash10(CabecalhoCopia() + "\r\n", independente);
+  CalcHash10("00KORVM38COPSEG01RUDAD3.83800000000000\r\n", independente);
   for (std::size_t i = 1; i + 1 < linhas.size(); ++i) CalcHash10(linhas[i] + "\r\n", independente);
   CalcHash10("99COPSEG01\x1A", independente);
   EXPECT_EQ(linhas[0], "00KORVM38COPSEG01RUDAD3.8380" + independente.texto);
@@ -168,10 +172,11 @@ TEST_F(Copias, GravaNaPastaDaRaizDoCnpjEAvisaOSucesso) {
   const auto linha = a.db().first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {id});
   EXPECT_EQ(Le(arquivo()), MontadorCopia(a.db()).monta(*linha));
   EXPECT_EQ(a.codigos(), std::vector<std::string>{kCopiasGravadas});
-  EXPECT_EQ(registro.eventos, (std::vector<std::string>{"inicia " + std::to_string(id) + " 1/2",
-                                                        "gravada " + std::to_string(id),
-                                                        "inicia " + std::to_string(outra) + " 2/2",
-                                                        "gravada " + std::to_string(outra)}));
+  EXPECT_EQ(registro.eventos,
+            (std::vector<std::string>{
+                "inicia " + std::to_string(id) + " 1/2", "tamanho " + std::to_string(r.copias[0].tamanho),
+                "gravada " + std::to_string(id), "inicia " + std::to_string(outra) + " 2/2",
+                "tamanho " + std::to_string(r.copias[1].tamanho), "gravada " + std::to_string(outra)}));
 }
 
 TEST_F(Copias, SegundaCopiaPerguntaESubstituiDeixandoUmArquivo) {
@@ -272,7 +277,8 @@ TEST_F(Copias, DiscoCheioAntesDaUltimaRepeteQuandoPedido) {
   EXPECT_EQ(a.codigos(), (std::vector<std::string>{"000270", kCopiasGravadas}));
   EXPECT_EQ(a.ui.caixas[0].estilo, estilo::kYesNo | estilo::kCritical);
   EXPECT_EQ(r.gravadas(), 2);
-  EXPECT_EQ(registro.eventos.front(), registro.eventos[1]) << "a mesma declaração de novo";
+  ASSERT_GE(registro.eventos.size(), 3u);
+  EXPECT_EQ(registro.eventos[0], registro.eventos[2]) << "a mesma declaração de novo";
 }
 
 TEST_F(Copias, DiscoCheioAntesDaUltimaSemRepetirPerguntaPelasDemais) {
@@ -303,6 +309,14 @@ TEST_F(Copias, ValorQueNaoCabeNaoGravaENomeiaACausa) {
   EXPECT_EQ(a.ui.caixas[1].texto, kCopiaGravada);
   EXPECT_FALSE(r.copias[0].gravada);
   EXPECT_FALSE(fs::exists(pasta()));
+}
+
+TEST_F(Copias, DestinoQueNaoExisteDa000120ComAPasta) {
+  destino /= "sumiu";
+  const auto r = grava({id});
+  EXPECT_EQ(a.codigos(), std::vector<std::string>{"000120"});
+  EXPECT_NE(a.ui.caixas[0].texto.find(pasta().string()), std::string::npos) << a.ui.caixas[0].texto;
+  EXPECT_FALSE(r.copias[0].gravada);
 }
 
 TEST_F(Copias, PastaSomenteLeituraDa990075ENadaFicaComNomeDeCopia) {
