@@ -58,9 +58,7 @@ TelaGravarCopia::TelaGravarCopia(AmbienteCopia ambiente, QWidget* parent)
   connect(destino_, &QuadroPasta::pastaMudou, this, &TelaGravarCopia::mostraEspaco);
   connect(tabela_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
     RunReportingFailure(ambiente_.mensagens.ui(), [&] {
-      if (!logica_.clicaTitulo(coluna)) return;
-      tabela_->preenche(logica_.lista());
-      mostraMarcas();
+      if (logica_.clicaTitulo(coluna)) preenche();
     });
   });
   connect(tabela_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -85,11 +83,17 @@ TelaGravarCopia::TelaGravarCopia(AmbienteCopia ambiente, QWidget* parent)
   setTabOrder(todas_, cancelar_);
   setTabOrder(cancelar_, ajuda_);
   resize(900, 600);
-  tabela_->preenche(logica_.lista());
-  if (tabela_->rowCount() > 0) tabela_->setCurrentIndex(tabela_->model()->index(0, 0));
-  mostraMarcas();
+  preenche();
   mostraEspaco();
   tabela_->setFocus();
+}
+
+void TelaGravarCopia::preenche() {
+  tabela_->preenche(logica_.lista());
+  // The current row is not a mark.
+  if (tabela_->rowCount() > 0)
+    tabela_->selectionModel()->setCurrentIndex(tabela_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+  mostraMarcas();
 }
 
 void TelaGravarCopia::mostraMarcas() {
@@ -131,6 +135,7 @@ void TelaGravarCopia::ok() {
   });
   janela.hide();
   habilita(true);
+  activateWindow();
   mostraMarcas();
   mostraEspaco();
   tabela_->setFocus();

@@ -48,6 +48,7 @@ class TelaGravarCopia : public QDialog {
 
  private:
   void ok();
+  void preenche();
   void mostraMarcas();
   void mostraEspaco();
   void habilita(bool ligado);

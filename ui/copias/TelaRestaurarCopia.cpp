@@ -123,6 +123,7 @@ void TelaRestaurarCopia::ok() {
   });
   janela.hide();
   habilita(true);
+  activateWindow();
   mostraMarcas();
   tabela_->setFocus();
 }
