@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/CodigosSaida.h"
+#include "cli/Copia.h"
 #include "cli/Demonstrativo.h"
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
@@ -197,6 +198,15 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   importa->footer("uso: korv importa ARQ... [--substitui | --mantem] [--pasta PASTA]");
   opcaoPasta(importa);
 
+  std::vector<std::string> idsCopia;
+  std::string destinoCopia;
+  auto* copia = Verbo(app, "copia", "grava a cópia de segurança das declarações, na ordem dada");
+  copia->add_option("ID", idsCopia, "id da declaração")->type_name("ID");
+  auto* opcaoDestinoCopia =
+      copia->add_option("--destino", destinoCopia, "pasta onde gravar (obrigatório)")->type_name("PASTA");
+  copia->footer("uso: korv copia ID... --destino PASTA [--pasta PASTA]");
+  opcaoPasta(copia);
+
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
@@ -207,7 +217,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -227,11 +237,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
                                    ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                   "importa, testa.",
+                                   "importa, copia, testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
-                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa ou "
-                   "testa.",
+                  {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, "
+                   "copia ou testa.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -280,6 +290,17 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
       return recusa(importa, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
     const std::vector<std::filesystem::path> arquivos(arquivosImporta.begin(), arquivosImporta.end());
     return Executa([&] { return Importa(pasta, arquivos, opcoesImporta, saida, erros); }, pasta, erros);
+  }
+  if (verbo == copia) {
+    const auto ids = LeIds(idsCopia);
+    if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(copia, *erro);
+    if (!opcaoDestinoCopia->count()) return recusa(copia, {"falta a opção --destino.", kSaidaArgumentoFaltando});
+    std::error_code erro;
+    if (!std::filesystem::is_directory(destinoCopia, erro))
+      return recusa(copia, {"a pasta de destino " + destinoCopia + " não existe.", kSaidaArgumentoInvalido});
+    return Executa(
+        [&] { return Copia(pasta, std::get<std::vector<std::int64_t>>(ids), destinoCopia, saida, erros); }, pasta,
+        erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
