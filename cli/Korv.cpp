@@ -10,6 +10,7 @@
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
 #include "cli/Importa.h"
+#include "cli/Restaura.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Resumo.h"
@@ -206,6 +207,16 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
       copia->add_option("--destino", destinoCopia, "pasta onde gravar (obrigatório)")->type_name("PASTA");
   copia->footer("uso: korv copia ID... --destino PASTA [--pasta PASTA]");
   opcaoPasta(copia);
+  std::vector<std::string> arquivosRestaura;
+  bool substituiRestaura = false;
+  bool mantemRestaura = false;
+  auto* restaura = Verbo(app, "restaura", "restaura cópias de segurança (arquivos ou pastas), na ordem dada");
+  restaura->add_option("ARQ", arquivosRestaura, "cópia de segurança, ou pasta com cópias")->type_name("ARQ");
+  restaura->add_flag("--substitui", substituiRestaura, "substitui as declarações de mesma identificação");
+  restaura->add_flag("--mantem", mantemRestaura, "mantém as declarações de mesma identificação");
+  restaura->footer("uso: korv restaura ARQ... [--substitui | --mantem] [--pasta PASTA]  (sem um nem outro, a "
+                   "primeira declaração existente encerra a restauração)");
+  opcaoPasta(restaura);
 
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
@@ -217,7 +228,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -237,11 +248,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
                                    ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                   "importa, copia, testa.",
+                                   "importa, copia, restaura, testa.",
                                kSaidaArgumentoSobrando});
     return recusa(nullptr,
                   {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, "
-                   "copia ou testa.",
+                   "copia, restaura ou testa.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -301,6 +312,17 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     return Executa(
         [&] { return Copia(pasta, std::get<std::vector<std::int64_t>>(ids), destinoCopia, saida, erros); }, pasta,
         erros);
+  }
+  if (verbo == restaura) {
+    if (arquivosRestaura.empty())
+      return recusa(restaura, {"informe ao menos uma cópia ou pasta.", kSaidaArgumentoFaltando});
+    if (substituiRestaura && mantemRestaura)
+      return recusa(restaura, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
+    const std::vector<std::filesystem::path> arquivos(arquivosRestaura.begin(), arquivosRestaura.end());
+    const auto substituicao = substituiRestaura ? SubstituicaoRestaura::Substitui
+                              : mantemRestaura  ? SubstituicaoRestaura::Mantem
+                                                : SubstituicaoRestaura::Pergunta;
+    return Executa([&] { return Restaura(pasta, arquivos, substituicao, saida, erros); }, pasta, erros);
   }
   const auto ids = LeIds(idsTexto);
   if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(exclui, *erro);
