@@ -37,6 +37,7 @@ class Substitui : public UserInterface {
 class SemJanela : public AcompanhamentoCopia {
  public:
   void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
+  void tamanho(std::uint64_t) override {}
   void gravada(const CopiaGravada& c) override { copia = c; }
   bool cancela() override { return false; }
   CopiaGravada copia;

@@ -1,13 +1,15 @@
 // The logic of the two copy screens: the declarations picked for a copy,
-// the run over them with a scripted copier, the copy files listed from
-// their first lines, and the restore run over a scripted restorer.
+// what the progress window hears from the runs, and the copy files listed
+// from their first lines, copies the writer wrote included.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "backup/fluxo/ExecucaoCopias.h"
-#include "backup/fluxo/ExecucaoRestauracao.h"
+#include "backup/arquivo/TamanhoCopia.h"
+
+#include "backup/fluxo/ProgressoCopias.h"
+#include "backup/fluxo/SelecaoRestauracao.h"
 #include "declarations/declaracao/ListaDeclaracoes.h"
 #include "tests/copias/DeclaracoesCopia.h"
 
@@ -19,11 +21,14 @@ namespace fs = std::filesystem;
 struct PainelFalso : PainelCopia, PainelRestauracao {
   void declaracao(const DadosDeclaracaoCopia& dados) override { nomes.push_back(dados.nome); }
   void espaco(const std::string& rotulo, const std::string& tamanho) override { espacos.push_back(rotulo + " " + tamanho); }
-  void tamanhoCopia(std::uint64_t) override {}
-  void tabela(int) override {}
-  bool cancelado() override { return false; }
+  void tamanhoCopia(std::uint64_t bytes) override { tamanhos.push_back(bytes); }
+  void tabela(int numero) override { tabelas.push_back(numero); }
+  bool cancelado() override { return cancelar; }
   std::vector<std::string> nomes;
   std::vector<std::string> espacos;
+  std::vector<std::uint64_t> tamanhos;
+  std::vector<int> tabelas;
+  bool cancelar = false;
 };
 
 class FluxoCopiasTest : public ::testing::Test {
@@ -75,64 +80,65 @@ TEST_F(FluxoCopiasTest, SpaceLabelNamesTheVolumeInUpperCaseAndTheFreeSize) {
   EXPECT_EQ(s.espacoDisponivel(), "2,0 KByte(s)");
 }
 
-TEST_F(FluxoCopiasTest, RunCopiesInOrderWithFreshSpaceAndSaysHowManyWereWritten) {
+TEST_F(FluxoCopiasTest, TheWritersRunShowsEachDeclarationItsSizeAndTheFreeSpaceAfterIt) {
   auto s = selecao();
-  std::vector<PedidoCopia> pedidos;
-  ExecucaoCopias execucao(ambiente.db(), ambiente.mensagens, s, {ids[2], ids[0]},
-                          [&](const PedidoCopia& pedido, PainelCopia&) {
-                            pedidos.push_back(pedido);
-                            livre -= 1024;
-                            return DesfechoCopia::Gravada;
-                          });
   PainelFalso painel;
-  while (execucao.proxima(painel)) {
-  }
-  ASSERT_EQ(pedidos.size(), 2u);
-  EXPECT_EQ(pedidos[0].idDeclaracao, ids[2]);
-  EXPECT_EQ(pedidos[0].espacoLivre, 2048u);
-  EXPECT_FALSE(pedidos[0].ultima);
-  EXPECT_EQ(pedidos[1].espacoLivre, 1024u);
-  EXPECT_TRUE(pedidos[1].ultima);
-  EXPECT_EQ(pedidos[1].pasta, s.destino().pasta());
+  ProgressoCopias progresso(ambiente.db(), s, painel);
+  const auto destino = ambiente.banco.pasta() / "destino";
+  fs::create_directory(destino);
+  struct Contador : AcompanhamentoCopia {
+    Contador(ProgressoCopias& p, std::uint64_t& l) : progresso(p), livre(l) {}
+    void inicia(const DeclaracaoCopiada& d, std::size_t i, std::size_t t) override { progresso.inicia(d, i, t); }
+    void tamanho(std::uint64_t b) override { progresso.tamanho(b); }
+    void gravada(const CopiaGravada& c) override {
+      livre -= c.tamanho;
+      progresso.gravada(c);
+    }
+    bool cancela() override { return progresso.cancela(); }
+    ProgressoCopias& progresso;
+    std::uint64_t& livre;
+  } contador(progresso, livre);
+  livre = 1 << 20;
+  const auto resultado = GravaCopias(ambiente.db(), ambiente.mensagens, destino, {ids[2], ids[0]}, contador,
+                                     {[this](const fs::path&) { return livre; }});
+  EXPECT_EQ(resultado.gravadas(), 2);
   EXPECT_EQ(painel.nomes, (std::vector<std::string>{"MEIO ME", "ZETA LTDA"}));
-  EXPECT_EQ(painel.espacos.back(), "Espaço disponível em / 0 Byte(s)");
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kCopiasGravadas);
+  ASSERT_EQ(painel.tamanhos.size(), 2u);
+  ASSERT_EQ(painel.espacos.size(), 2u);
+  EXPECT_EQ(painel.espacos.back(), "Espaço disponível em / " + RotuloTamanho(livre));
+  EXPECT_EQ(ambiente.ui.caixas.back().texto, kCopiasGravadas);
+
+  // Their copies are listed back from the CNPJ folder with what they hold.
+  const auto itens = ListaCopias(ambiente.db()).le(destino / "33444555");
+  ASSERT_EQ(itens.size(), 1u);
+  EXPECT_EQ(itens[0].versao, "RUDAD3.8380");
+  EXPECT_EQ(itens[0].colunas.nome, "MEIO ME");
+  EXPECT_EQ(itens[0].colunas.tipo, "Retificadora");
 }
 
-TEST_F(FluxoCopiasTest, RunEndsEarlyOnAStopOrACancelAndCountsOnlyWhatWasWritten) {
-  struct Caso {
-    const char* nome;
-    std::vector<DesfechoCopia> desfechos;
-    bool cancelaAposPrimeira;
-    std::size_t copiadas;
-    const char* mensagem;
-  };
-  const Caso casos[] = {
-      {"stop at the first", {DesfechoCopia::Encerra}, false, 1, nullptr},
-      {"one written, then stop", {DesfechoCopia::Gravada, DesfechoCopia::Encerra}, false, 2, kUmaCopiaGravada},
-      {"cancel after the first", {DesfechoCopia::Gravada}, true, 1, kUmaCopiaGravada},
-      {"none written", {DesfechoCopia::NaoGravada, DesfechoCopia::NaoGravada, DesfechoCopia::NaoGravada}, false, 3,
-       nullptr},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    auto s = selecao();
-    std::size_t copiadas = 0;
-    ExecucaoCopias execucao(ambiente.db(), ambiente.mensagens, s, ids,
-                            [&](const PedidoCopia&, PainelCopia&) { return caso.desfechos.at(copiadas++); });
-    PainelFalso painel;
-    while (execucao.proxima(painel))
-      if (caso.cancelaAposPrimeira) execucao.cancela();
-    EXPECT_EQ(copiadas, caso.copiadas);
-    if (caso.mensagem) {
-      ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-      EXPECT_EQ(ambiente.ui.caixas[0].texto, caso.mensagem);
-    } else {
-      EXPECT_EQ(ambiente.ui.caixas.size(), 0u);
+TEST_F(FluxoCopiasTest, ACancelIsHeardBetweenDeclarations) {
+  auto s = selecao();
+  PainelFalso painel;
+  ProgressoCopias progresso(ambiente.db(), s, painel);
+  const auto destino = ambiente.banco.pasta() / "destino";
+  fs::create_directory(destino);
+  struct Cancela : AcompanhamentoCopia {
+    Cancela(ProgressoCopias& p, PainelFalso& f) : progresso(p), painel(f) {}
+    void inicia(const DeclaracaoCopiada& d, std::size_t i, std::size_t t) override {
+      progresso.inicia(d, i, t);
+      painel.cancelar = true;
     }
-    ambiente.ui.caixas.clear();
-  }
+    void tamanho(std::uint64_t b) override { progresso.tamanho(b); }
+    void gravada(const CopiaGravada& c) override { progresso.gravada(c); }
+    bool cancela() override { return progresso.cancela(); }
+    ProgressoCopias& progresso;
+    PainelFalso& painel;
+  } cancela(progresso, painel);
+  const auto resultado = GravaCopias(ambiente.db(), ambiente.mensagens, destino, ids, cancela);
+  EXPECT_EQ(resultado.gravadas(), 1);
+  EXPECT_EQ(painel.nomes, std::vector<std::string>{"ZETA LTDA"});
+  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
+  EXPECT_EQ(ambiente.ui.caixas[0].texto, kCopiaGravada);
 }
 
 class ListaCopiasTest : public FluxoCopiasTest {
@@ -175,58 +181,25 @@ TEST_F(ListaCopiasTest, ADeclarationTableThatCannotBeReadIsReportedByItsOwnText)
   }
 }
 
-class RestauracaoTest : public ListaCopiasTest {
- protected:
-  std::vector<ItemCopia> copias() {
-    EscreveCopia(ambiente.db(), ids[0], pasta(), "11222333000181-KORVM38-202403-ORIGI.DBK");
-    EscreveCopia(ambiente.db(), ids[1], pasta(), "22333444000105-KORVM38-202403-ORIGI.DBK");
-    return ListaCopias(ambiente.db()).le(pasta());
-  }
-};
-
-TEST_F(RestauracaoTest, AnAlteredCopyIsLeftWithItsBoxAndTheNextOneStillRestores) {
-  std::vector<std::string> restauradas;
-  ExecucaoRestauracao execucao(
-      ambiente.db(), ambiente.mensagens, ambiente.estado.correntes, copias(),
-      [](const fs::path& arquivo) { return arquivo.filename().string().starts_with("22"); },
-      [&](const ItemCopia& copia, bool ultima, ProgressoRestauracao&) {
-        restauradas.push_back(copia.cnpj);
-        EXPECT_TRUE(ultima);
-        return ResultadoRestauracao{ResultadoRestauracao::Desfecho::Restaurada, 1, 0};
-      });
+TEST_F(ListaCopiasTest, TheRestoreWindowShowsTheListedCopyAndAReplacedCurrentDeclarationIsReloaded) {
+  EscreveCopia(ambiente.db(), ids[0], pasta(), "11222333000181-KORVM38-202403-ORIGI.DBK");
+  const auto copias = ListaCopias(ambiente.db()).le(pasta());
+  ASSERT_EQ(copias.size(), 1u);
   PainelFalso painel;
-  while (execucao.proxima(painel)) {
-  }
-  EXPECT_EQ(restauradas, std::vector<std::string>{"22333444000105"});
-  EXPECT_EQ(execucao.restauradas(), 1u);
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kCopiaAlterada);
-  EXPECT_EQ(ambiente.ui.caixas[0].estilo, estilo::kCritical);
-}
+  ProgressoRestauracao progresso(ambiente.db(), copias, painel);
+  progresso.arquivo(copias[0].arquivo, {});
+  progresso.tabela(3);
+  EXPECT_EQ(painel.nomes, std::vector<std::string>{"ZETA LTDA"});
+  EXPECT_EQ(painel.tabelas, std::vector<int>{3});
 
-TEST_F(RestauracaoTest, AStopEndsTheRunAndAReplacedCurrentDeclarationIsReloaded) {
-  ambiente.estado.correntes.declaracao.carrega(
-      *ambiente.db().first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {ids[0]}));
-  std::size_t chamadas = 0;
-  ExecucaoRestauracao execucao(ambiente.db(), ambiente.mensagens, ambiente.estado.correntes, copias(),
-                               [](const fs::path&) { return true; },
-                               [&](const ItemCopia&, bool, ProgressoRestauracao&) {
-                                 ++chamadas;
-                                 return ResultadoRestauracao{ResultadoRestauracao::Desfecho::Restaurada, ids[2], ids[0]};
-                               });
-  PainelFalso painel;
-  EXPECT_TRUE(execucao.proxima(painel));
-  EXPECT_EQ(ambiente.estado.correntes.declaracao.id, ids[2]);
-
-  ExecucaoRestauracao parada(ambiente.db(), ambiente.mensagens, ambiente.estado.correntes, copias(),
-                             [](const fs::path&) { return true; },
-                             [&](const ItemCopia&, bool, ProgressoRestauracao&) {
-                               ++chamadas;
-                               return ResultadoRestauracao{ResultadoRestauracao::Desfecho::Encerra, 0, 0};
-                             });
-  EXPECT_FALSE(parada.proxima(painel));
-  EXPECT_EQ(chamadas, 2u);
-  EXPECT_EQ(ambiente.estado.correntes.declaracao.id, ids[2]);
+  auto& correntes = ambiente.estado.correntes;
+  correntes.declaracao.carrega(*ambiente.db().first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {ids[0]}));
+  RestauracaoArquivo outra{copias[0].arquivo, {}, DesfechoRestauracao::Substituida, ids[1], ids[2]};
+  RecarregaCorrente(ambiente.db(), correntes, {outra});
+  EXPECT_EQ(correntes.declaracao.id, ids[0]);
+  RestauracaoArquivo daCorrente{copias[0].arquivo, {}, DesfechoRestauracao::Substituida, ids[1], ids[0]};
+  RecarregaCorrente(ambiente.db(), correntes, {outra, daCorrente});
+  EXPECT_EQ(correntes.declaracao.id, ids[1]);
 }
 
 }  // namespace

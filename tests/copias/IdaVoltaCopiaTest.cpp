@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 class SemAcompanhar : public AcompanhamentoCopia {
  public:
   void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
+  void tamanho(std::uint64_t) override {}
   void gravada(const CopiaGravada&) override {}
   bool cancela() override { return false; }
 };

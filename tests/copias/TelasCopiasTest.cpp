@@ -29,16 +29,23 @@ class TelasCopiasTest : public ::testing::Test {
     auto tela = std::make_unique<TelaGravarCopia>(AmbienteCopia{
         ambiente.db(), ambiente.mensagens, {{"/", "ext4", false}}, ambiente.banco.pasta(),
         [](const std::filesystem::path&) { return std::uint64_t{4096}; },
-        [this](const PedidoCopia& pedido, PainelCopia&) {
-          copiadas.push_back(pedido.idDeclaracao);
-          auto* janela = tela_->findChild<JanelaCopias*>();
-          EXPECT_TRUE(janela && janela->isVisible());
-          if (janela) {
-            ligadosDurante.push_back(Filho<QPushButton>(*tela_, "Ok")->isEnabled());
-            nomesNaJanela.push_back(Filho<QLabel>(*janela, "Nome")->text().toStdString());
-            if (cancelaNaPrimeira && copiadas.size() == 1) QTest::mouseClick(janela->botaoCancelar(), Qt::LeftButton);
+        [this](const std::filesystem::path&, const std::vector<std::int64_t>& marcadas,
+               AcompanhamentoCopia& acompanhamento) {
+          for (std::size_t i = 0; i < marcadas.size(); ++i) {
+            if (i > 0 && acompanhamento.cancela()) break;
+            DeclaracaoCopiada declaracao;
+            declaracao.id = marcadas[i];
+            acompanhamento.inicia(declaracao, i, marcadas.size());
+            copiadas.push_back(marcadas[i]);
+            auto* janela = tela_->findChild<JanelaCopias*>();
+            EXPECT_TRUE(janela && janela->isVisible());
+            if (janela) {
+              ligadosDurante.push_back(Filho<QPushButton>(*tela_, "Ok")->isEnabled());
+              nomesNaJanela.push_back(Filho<QLabel>(*janela, "Nome")->text().toStdString());
+              if (cancelaNaPrimeira && i == 0) QTest::mouseClick(janela->botaoCancelar(), Qt::LeftButton);
+            }
+            acompanhamento.gravada({marcadas[i], true, {}, 10});
           }
-          return DesfechoCopia::Gravada;
         }});
     tela_ = tela.get();
     Ativa(*tela, {900, 700});
@@ -69,8 +76,6 @@ TEST_F(TelasCopiasTest, EnterWithNothingMarkedCopiesTheCurrentRowWithTheControls
   EXPECT_EQ(copiadas, std::vector<std::int64_t>{ids[0]});
   EXPECT_EQ(ligadosDurante, std::vector<bool>{false});
   EXPECT_EQ(nomesNaJanela, std::vector<std::string>{"ZETA LTDA"});
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kUmaCopiaGravada);
   EXPECT_TRUE(Filho<QPushButton>(*tela, "Ok")->isEnabled());
   EXPECT_TRUE(QTest::qWaitFor([] { return NomeDoFoco() == "Declaracoes"; }));
 }
@@ -80,8 +85,6 @@ TEST_F(TelasCopiasTest, SpaceMarksRowsThatAreCopiedInTheOrderMarked) {
   for (auto k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space}) tecla(k);
   tecla(Qt::Key_Return);
   EXPECT_EQ(copiadas, (std::vector<std::int64_t>{ids[2], ids[0]}));
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kCopiasGravadas);
   EXPECT_TRUE(tela->tabela()->selectionModel()->selectedRows().isEmpty());
 }
 
@@ -96,8 +99,6 @@ TEST_F(TelasCopiasTest, TodasMarksAllThenNoneAndACancelStopsBetweenDeclarations)
   cancelaNaPrimeira = true;
   QTest::mouseClick(Filho<QPushButton>(*tela, "Ok"), Qt::LeftButton);
   EXPECT_EQ(copiadas, std::vector<std::int64_t>{ids[0]});
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kUmaCopiaGravada);
   EXPECT_TRUE(tela->isVisible());
 }
 
@@ -108,7 +109,6 @@ TEST_F(TelasCopiasTest, SortingByNameChangesTheCurrentRowsDeclarationAndEscClose
   EXPECT_TRUE(tela->tabela()->selectionModel()->selectedRows().isEmpty());
   QTest::keyClick(tela->tabela(), Qt::Key_Return);
   EXPECT_EQ(copiadas, std::vector<std::int64_t>{ids[1]});
-  EXPECT_EQ(ambiente.ui.caixas.size(), 1u);
   QTest::keyClick(tela->tabela(), Qt::Key_Escape);
   EXPECT_FALSE(tela->isVisible());
 }
@@ -120,14 +120,19 @@ TEST_F(TelasCopiasTest, RestoreListsTheCopiesAndRestoresTheMarkedOnesFollowingTh
   std::vector<std::string> restauradas;
   std::vector<int> barra;
   TelaRestaurarCopia tela({ambiente.db(), ambiente.mensagens, ambiente.estado.correntes, {{"/", "ext4", false}}, pasta,
-                           [](const std::filesystem::path&) { return true; },
-                           [&](const ItemCopia& copia, bool, ProgressoRestauracao& progresso) {
-                             restauradas.push_back(copia.cnpj);
-                             progresso.tabela(3);
-                             auto* janela = tela_->findChild<JanelaCopias*>();
-                             barra.push_back(janela ? Filho<QProgressBar>(*janela, "Barra")->value() : -1);
-                             EXPECT_FALSE(Filho<QPushButton>(*tela_, "Todas")->isEnabled());
-                             return ResultadoRestauracao{ResultadoRestauracao::Desfecho::NaoRestaurada, 0, 0};
+                           [&](const std::vector<std::filesystem::path>& arquivos,
+                               AcompanhamentoRestauracao& acompanhamento) {
+                             std::vector<RestauracaoArquivo> feitas;
+                             for (const auto& arquivo : arquivos) {
+                               acompanhamento.arquivo(arquivo, {});
+                               restauradas.push_back(arquivo.filename().string().substr(0, 14));
+                               acompanhamento.tabela(3);
+                               auto* janela = tela_->findChild<JanelaCopias*>();
+                               barra.push_back(janela ? Filho<QProgressBar>(*janela, "Barra")->value() : -1);
+                               EXPECT_FALSE(Filho<QPushButton>(*tela_, "Todas")->isEnabled());
+                               feitas.push_back({arquivo, {}, DesfechoRestauracao::NaoRestaurada, 0, 0});
+                             }
+                             return feitas;
                            }});
   tela_ = &tela;
   Ativa(tela, {1000, 700});

@@ -4,7 +4,6 @@
 
 #include "core/inicio/Inicializacao.h"
 #include "ui/comum/UserEvent.h"
-#include "ui/copias/CopiasDoPrograma.h"
 #include "ui/copias/TelaGravarCopia.h"
 #include "ui/copias/TelaRestaurarCopia.h"
 
@@ -15,7 +14,11 @@ void GravaCopiasSeguranca(Programa& programa, QWidget* pai, const std::function<
   if (!RunReportingFailure(programa.mensagens.ui(), [&] {
         tela = std::make_unique<TelaGravarCopia>(
             AmbienteCopia{programa.db, programa.mensagens, VolumesMontados(), programa.estado.diretorioPrograma,
-                          EspacoLivreDaPasta, CopiadorDoPrograma(programa)},
+                          EspacoLivreDaPasta,
+                          [&programa](const std::filesystem::path& destino, const std::vector<std::int64_t>& ids,
+                                      AcompanhamentoCopia& acompanhamento) {
+                            GravaCopias(programa.db, programa.mensagens, destino, ids, acompanhamento);
+                          }},
             pai);
       }))
     return;
@@ -28,8 +31,11 @@ void RestauraCopiasSeguranca(Programa& programa, QWidget* pai, const std::functi
   try {
     tela = std::make_unique<TelaRestaurarCopia>(
         AmbienteRestauracao{programa.db, programa.mensagens, programa.estado.correntes, VolumesDaMaquina(),
-                            programa.estado.diretorioPrograma, ConferenciaDoPrograma(programa),
-                            RestauracaoDoPrograma(programa)},
+                            programa.estado.diretorioPrograma,
+                            [&programa](const std::vector<std::filesystem::path>& arquivos,
+                                        AcompanhamentoRestauracao& acompanhamento) {
+                              return RestauraCopias(programa.db, programa.mensagens, arquivos, acompanhamento);
+                            }},
         pai);
   } catch (const ErroListaCopias& e) {
     programa.mensagens.MostraTexto(e.what(), estilo::kCritical, kTituloRestauraCopia);

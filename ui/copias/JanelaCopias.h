@@ -2,12 +2,11 @@
 // The progress window of both copy runs: the declaration in hand (name,
 // CNPJ, period, type, special situation, event date), the free space and
 // the copy's size while copying, a bar following the table number while
-// restoring, and "&Cancelar" (or Esc), which the run takes up at its next
-// step.
+// restoring, and "&Cancelar" (or Esc), which the run takes up when it next
+// asks.
 #include <QDialog>
 
-#include "backup/fluxo/ExecucaoCopias.h"
-#include "backup/fluxo/ExecucaoRestauracao.h"
+#include "backup/fluxo/ProgressoCopias.h"
 
 class QLabel;
 class QProgressBar;
@@ -27,8 +26,6 @@ class JanelaCopias : public QDialog, public PainelCopia, public PainelRestauraca
   void tabela(int numero) override;
   bool cancelado() override;
 
-  // Whether "&Cancelar" was pressed since the last declaration shown.
-  bool pedidoCancelar() const { return cancelar_; }
   QPushButton* botaoCancelar() const { return botao_; }
 
  public slots:

@@ -1,7 +1,6 @@
 #include "ui/copias/TelaGravarCopia.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,13 +125,9 @@ void TelaGravarCopia::ok() {
   JanelaCopias janela(JanelaCopias::Tipo::Gravacao, Q(kTituloGravaCopia), this);
   janela.espaco(logica_.rotuloEspaco(), logica_.espacoDisponivel());
   janela.show();
-  RunReportingFailure(ambiente_.mensagens.ui(), [&] {
-    ExecucaoCopias execucao(ambiente_.db, ambiente_.mensagens, logica_, ids, ambiente_.copiador);
-    while (execucao.proxima(janela)) {
-      QCoreApplication::processEvents();
-      if (janela.pedidoCancelar()) execucao.cancela();
-    }
-  });
+  ProgressoCopias progresso(ambiente_.db, logica_, janela);
+  RunReportingFailure(ambiente_.mensagens.ui(),
+                      [&] { ambiente_.gravacao(logica_.destino().pasta(), ids, progresso); });
   janela.hide();
   habilita(true);
   activateWindow();

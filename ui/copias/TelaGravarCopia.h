@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "backup/fluxo/ExecucaoCopias.h"
+#include "backup/fluxo/ProgressoCopias.h"
 #include "backup/fluxo/SelecaoCopias.h"
 #include "ui/comum/TopicosAjuda.h"
 
@@ -25,7 +25,7 @@ struct AmbienteCopia {
   std::vector<Volume> volumes;
   std::filesystem::path pasta;  // where the screen starts
   EspacoLivre espaco;
-  Copiador copiador;
+  GravacaoCopias gravacao;
 };
 
 class TelaGravarCopia : public QDialog {

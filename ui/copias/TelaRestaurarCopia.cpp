@@ -1,7 +1,6 @@
 #include "ui/copias/TelaRestaurarCopia.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -111,15 +110,16 @@ void TelaRestaurarCopia::habilita(bool ligado) {
 void TelaRestaurarCopia::ok() {
   if (restaurando_) return;
   const BusyGuard ocupado(restaurando_);
-  auto copias = logica_.ok(tabela_->currentIndex().row());
+  const auto copias = logica_.ok(tabela_->currentIndex().row());
   if (copias.empty()) return;
   habilita(false);
   JanelaCopias janela(JanelaCopias::Tipo::Restauracao, Q(kTituloRestauraCopia), this);
   janela.show();
+  std::vector<std::filesystem::path> arquivos;
+  for (const auto& copia : copias) arquivos.push_back(copia.arquivo);
+  ProgressoRestauracao progresso(ambiente_.db, copias, janela);
   RunReportingFailure(ambiente_.mensagens.ui(), [&] {
-    ExecucaoRestauracao execucao(ambiente_.db, ambiente_.mensagens, ambiente_.correntes, std::move(copias),
-                                 ambiente_.confere, ambiente_.restaura);
-    while (execucao.proxima(janela)) QCoreApplication::processEvents();
+    RecarregaCorrente(ambiente_.db, ambiente_.correntes, ambiente_.restauracao(arquivos, progresso));
   });
   janela.hide();
   habilita(true);

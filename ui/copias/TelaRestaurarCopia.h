@@ -6,7 +6,8 @@
 // controls are off.
 #include <QDialog>
 
-#include "backup/fluxo/ExecucaoRestauracao.h"
+#include "backup/fluxo/ProgressoCopias.h"
+#include "backup/fluxo/SelecaoRestauracao.h"
 #include "ui/comum/TopicosAjuda.h"
 
 class QPushButton;
@@ -22,8 +23,7 @@ struct AmbienteRestauracao {
   RegistrosCorrentes& correntes;
   std::vector<Volume> volumes;
   std::filesystem::path pasta;  // where the screen starts
-  Conferencia confere;
-  Restauracao restaura;
+  RestauracaoCopias restauracao;
 };
 
 class TelaRestaurarCopia : public QDialog {
