@@ -5,13 +5,11 @@
 // copies lists at once.
 #include <cstddef>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "backup/arquivo/FormatoCopia.h"
+#include "backup/restauracao/IdentidadeCopia.h"
 #include "core/consultas/ListasReferencia.h"
 #include "core/db/Database.h"
 
@@ -25,13 +23,8 @@ struct ErroListaCopias : std::runtime_error {
 
 struct ItemCopia {
   std::filesystem::path arquivo;
-  std::string versao;  // positions 18–28 of the header
-  std::string cnpj;
-  std::string inMofg;
-  std::string situacao;  // In_Situacao_Especial
-  std::string dataEvento;  // Da_Evento as stored
-  bool retificadora = false;
-  ColunasDeclaracao colunas;  // as the grid shows them
+  IdentidadeCopia identidade;  // as the copy holds it
+  ColunasDeclaracao colunas;   // as the grid shows it
 };
 
 class ListaCopias {
@@ -48,11 +41,8 @@ class ListaCopias {
   std::vector<ItemCopia> le(const std::filesystem::path& pasta);
 
  private:
-  std::optional<ItemCopia> leArquivo(const std::filesystem::path& arquivo);
-
+  const Database& db_;
   NomesDeclaracao nomes_;
-  std::shared_ptr<const std::vector<std::string>> chave_;  // DECLARACAO's first columns, up to In_Retificadora
-  std::vector<ColunaCopia> colunas_;
 };
 
 }  // namespace korv

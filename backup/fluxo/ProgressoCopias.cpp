@@ -18,7 +18,7 @@ void ProgressoCopias::gravada(const CopiaGravada&) {
 void ProgressoRestauracao::arquivo(const std::filesystem::path& arquivo, const IdentidadeCopia&) {
   const auto copia = std::find_if(copias_.begin(), copias_.end(),
                                   [&](const ItemCopia& c) { return c.arquivo == arquivo; });
-  if (copia != copias_.end()) painel_.declaracao(DadosDaDeclaracao(db_, copia->colunas, copia->inMofg));
+  if (copia != copias_.end()) painel_.declaracao(DadosDaDeclaracao(db_, copia->colunas, copia->identidade.mofg));
 }
 
 void RecarregaCorrente(const Database& db, RegistrosCorrentes& correntes,

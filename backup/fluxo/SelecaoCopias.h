@@ -42,7 +42,6 @@ class SelecaoCopias {
   // "Espaço disponível em " and the volume, and the free space's size label.
   std::string rotuloEspaco() const;
   std::string espacoDisponivel() const;
-  const EspacoLivre& espaco() const { return espaco_; }
 
  private:
   SelecaoGravacao marcas_;

@@ -111,7 +111,7 @@ TEST_F(FluxoCopiasTest, TheWritersRunShowsEachDeclarationItsSizeAndTheFreeSpaceA
   // Their copies are listed back from the CNPJ folder with what they hold.
   const auto itens = ListaCopias(ambiente.db()).le(destino / "33444555");
   ASSERT_EQ(itens.size(), 1u);
-  EXPECT_EQ(itens[0].versao, "RUDAD3.8380");
+  EXPECT_EQ(itens[0].identidade.versao, "RUDAD3.8380");
   EXPECT_EQ(itens[0].colunas.nome, "MEIO ME");
   EXPECT_EQ(itens[0].colunas.tipo, "Retificadora");
 }
@@ -154,12 +154,12 @@ TEST_F(ListaCopiasTest, ListsCopyNamesOnlyWithTheValuesOfTheirFirstLines) {
   const auto itens = ListaCopias(ambiente.db()).le(pasta());
   ASSERT_EQ(itens.size(), 2u);
   EXPECT_EQ(itens[0].arquivo.filename(), "11222333000181-KORVM37-202403-ORIGI.dbk");
-  EXPECT_EQ(itens[0].versao, "KORVM3.7370");
-  EXPECT_EQ(itens[0].cnpj, "11222333000181");
+  EXPECT_EQ(itens[0].identidade.versao, "KORVM3.7370");
+  EXPECT_EQ(itens[0].identidade.cnpj, "11222333000181");
   EXPECT_EQ(itens[0].colunas.nome, "ZETA LTDA");
   EXPECT_EQ(itens[0].colunas.cnpj, "11.222.333/0001-81");
-  EXPECT_EQ(itens[1].inMofg, "202402");
-  EXPECT_TRUE(itens[1].retificadora);
+  EXPECT_EQ(itens[1].identidade.mofg, "202402");
+  EXPECT_TRUE(itens[1].identidade.retificadora);
   EXPECT_EQ(itens[1].colunas.tipo, "Retificadora");
   EXPECT_EQ(ListaCopias::texto(itens[1], 6), "33444555000111-KORVM38-202402-RETIF.DBK");
   EXPECT_EQ(ListaCopias::texto(itens[1], 7), "RUDAD3.8380");
