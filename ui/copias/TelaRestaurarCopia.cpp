@@ -72,7 +72,7 @@ TelaRestaurarCopia::TelaRestaurarCopia(AmbienteRestauracao ambiente, QWidget* pa
   setTabOrder(ok_, todas_);
   setTabOrder(todas_, cancelar_);
   setTabOrder(cancelar_, ajuda_);
-  resize(1000, 600);
+  resize(1120, 600);
   preenche();
   tabela_->setFocus();
 }
