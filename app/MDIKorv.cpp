@@ -27,6 +27,7 @@
 #include "ui/comum/NavegacaoTeclado.h"
 #include "ui/comum/TelaDados.h"
 #include "ui/comum/UserEvent.h"
+#include "ui/copias/ComandosCopia.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/gravacao/GravaDeclaracoes.h"
 #include "ui/importacao/ImportaDeclaracao.h"
@@ -168,9 +169,9 @@ void MDIKorv::criaAcoes() {
 
   auto* ferramentas = menuBar()->addMenu(QString::fromUtf8("&Ferramentas"));
   ferramentas->addAction(acao(QString::fromUtf8("Gravar Cópia de &Segurança..."), {},
-                              gravadas(futuro(QString::fromUtf8("Gravar Cópia de Segurança")))));
+                              gravadas([this, pedeAjuda] { GravaCopiasSeguranca(programa_, this, pedeAjuda); })));
   ferramentas->addAction(acao(QString::fromUtf8("&Restaurar Cópia de Segurança..."), {},
-                              gravadas(futuro(QString::fromUtf8("Restaurar Cópia de Segurança")))));
+                              gravadas([this, pedeAjuda] { RestauraCopiasSeguranca(programa_, this, pedeAjuda); })));
   ferramentas->addAction(acao(QString::fromUtf8("&Manutenção da Tabela de Códigos"), {}, [this] {
     executaComando({true, false, true, [this] {
                       ExecutaTabelaCodigos(programa_, this, [this](int contexto) { ajuda(contexto); });

@@ -14,10 +14,10 @@ TEST(TopicosAjuda, EveryTopicTheScreensAskForHasItsPlaceInTheHelp) {
   ASSERT_TRUE(arquivo) << "help file not found";
   std::stringstream texto;
   texto << arquivo.rdbuf();
-  const int topicos[] = {topico::kNavegacao,         topico::kImportacao,          topico::kNovaDeclaracao,
-                         topico::kAbrirDeclaracao,   topico::kExcluirDeclaracao,   topico::kTabelaCodigos,
-                         topico::kPastaCadastro,     topico::kPastaDebitosCreditos, topico::kPastaTrimestreAnterior,
-                         topico::kPastaResumo};
+  const int topicos[] = {topico::kNavegacao,         topico::kImportacao,           topico::kNovaDeclaracao,
+                         topico::kAbrirDeclaracao,   topico::kExcluirDeclaracao,    topico::kTabelaCodigos,
+                         topico::kCopiaSeguranca,    topico::kRestauraCopia,        topico::kPastaCadastro,
+                         topico::kPastaDebitosCreditos, topico::kPastaTrimestreAnterior, topico::kPastaResumo};
   for (const int t : topicos) {
     SCOPED_TRACE(t);
     EXPECT_NE(texto.str().find("<a name=\"" + std::to_string(t) + "\">"), std::string::npos);
