@@ -12,7 +12,6 @@
 
 #include "ui/comum/QtText.h"
 #include "ui/comum/UserEvent.h"
-#include "ui/copias/BotoesCopia.h"
 #include "ui/copias/JanelaCopias.h"
 #include "ui/copias/QuadroPasta.h"
 #include "ui/declaracao/TabelaDeclaracoes.h"
@@ -20,11 +19,10 @@
 namespace korv {
 
 TelaGravarCopia::TelaGravarCopia(AmbienteCopia ambiente, QWidget* parent)
-    : QDialog(parent),
+    : MolduraCopias(Q(kTituloGravaCopia), kAjuda, ambiente.mensagens.ui(), parent),
       ambiente_(std::move(ambiente)),
       logica_(ambiente_.db, ambiente_.volumes, ambiente_.pasta, ambiente_.espaco) {
-  setWindowTitle(Q(kTituloGravaCopia));
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = this->layout();
   auto* topo = new QHBoxLayout;
   destino_ = new QuadroPasta(logica_.destino(), ambiente_.mensagens.ui(), QString::fromUtf8("&Unidade Destino:"),
                              QString::fromUtf8("&Diretório Destino:"), this);
@@ -48,39 +46,15 @@ TelaGravarCopia::TelaGravarCopia(AmbienteCopia ambiente, QWidget* parent)
   prompt->setBuddy(tabela_);
   layout->addWidget(tabela_, 2);
 
-  const auto botoes = BotoesCopia(this, *layout);
-  ok_ = botoes.ok;
-  todas_ = botoes.todas;
-  cancelar_ = botoes.cancelar;
-  ajuda_ = botoes.ajuda;
-
+  conclui(destino_, tabela_,
+          {[this](std::size_t linha, bool marcada) { logica_.marca(linha, marcada); },
+           [this](std::size_t linha) { return logica_.marcada(linha); }, [this] { logica_.todas(); }});
   connect(destino_, &QuadroPasta::pastaMudou, this, &TelaGravarCopia::mostraEspaco);
   connect(tabela_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
     RunReportingFailure(ambiente_.mensagens.ui(), [&] {
       if (logica_.clicaTitulo(coluna)) preenche();
     });
   });
-  connect(tabela_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this](const QItemSelection& marcadas, const QItemSelection& desmarcadas) {
-            for (const auto& indice : desmarcadas.indexes())
-              if (indice.column() == 0) logica_.marca(static_cast<std::size_t>(indice.row()), false);
-            for (const auto& indice : marcadas.indexes())
-              if (indice.column() == 0) logica_.marca(static_cast<std::size_t>(indice.row()), true);
-          });
-  connect(ok_, &QPushButton::clicked, this, &TelaGravarCopia::ok);
-  connect(todas_, &QPushButton::clicked, this, [this] {
-    logica_.todas();
-    mostraMarcas();
-  });
-  connect(cancelar_, &QPushButton::clicked, this, &TelaGravarCopia::reject);
-  connect(ajuda_, &QPushButton::clicked, this, [this] { emit ajuda(kAjuda); });
-
-  setTabOrder(destino_->unidades(), destino_->pastas());
-  setTabOrder(destino_->pastas(), tabela_);
-  setTabOrder(tabela_, ok_);
-  setTabOrder(ok_, todas_);
-  setTabOrder(todas_, cancelar_);
-  setTabOrder(cancelar_, ajuda_);
   resize(900, 600);
   preenche();
   mostraEspaco();
@@ -95,49 +69,21 @@ void TelaGravarCopia::preenche() {
   mostraMarcas();
 }
 
-void TelaGravarCopia::mostraMarcas() {
-  auto* modelo = tabela_->selectionModel();
-  {
-    const QSignalBlocker bloqueio(modelo);
-    modelo->clearSelection();
-    for (int linha = 0; linha < tabela_->rowCount(); ++linha)
-      if (logica_.marcada(static_cast<std::size_t>(linha)))
-        modelo->select(tabela_->model()->index(linha, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
-  tabela_->viewport()->update();
-}
-
 void TelaGravarCopia::mostraEspaco() {
   rotuloEspaco_->setText(Q(logica_.rotuloEspaco()));
   espaco_->setText(Q(logica_.espacoDisponivel()));
 }
 
-void TelaGravarCopia::habilita(bool ligado) {
-  for (QWidget* w : std::initializer_list<QWidget*>{destino_, tabela_, ok_, todas_, cancelar_}) w->setEnabled(ligado);
-}
-
-void TelaGravarCopia::ok() {
-  if (copiando_) return;
-  const BusyGuard ocupado(copiando_);
+void TelaGravarCopia::executa() {
   const auto ids = logica_.ok(tabela_->currentRow());
   if (ids.empty()) return;
-  habilita(false);
   JanelaCopias janela(JanelaCopias::Tipo::Gravacao, Q(kTituloGravaCopia), this);
   janela.espaco(logica_.rotuloEspaco(), logica_.espacoDisponivel());
   janela.show();
   ProgressoCopias progresso(ambiente_.db, logica_, janela);
-  RunReportingFailure(ambiente_.mensagens.ui(),
-                      [&] { ambiente_.gravacao(logica_.destino().pasta(), ids, progresso); });
-  janela.hide();
-  habilita(true);
-  activateWindow();
-  mostraMarcas();
-  mostraEspaco();
-  tabela_->setFocus();
+  ambiente_.gravacao(logica_.destino().pasta(), ids, progresso);
 }
 
-void TelaGravarCopia::reject() {
-  if (!copiando_) QDialog::reject();
-}
+void TelaGravarCopia::depois() { mostraEspaco(); }
 
 }  // namespace korv

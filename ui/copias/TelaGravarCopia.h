@@ -4,15 +4,14 @@
 // declarations marked with a click or the space bar, "&Todas", and "&Ok",
 // which copies the marked ones (or the current row) in a progress window
 // while the screen's controls are off.
-#include <QDialog>
 #include <functional>
 
 #include "backup/fluxo/ProgressoCopias.h"
 #include "backup/fluxo/SelecaoCopias.h"
 #include "ui/comum/TopicosAjuda.h"
+#include "ui/copias/MolduraCopias.h"
 
 class QLabel;
-class QPushButton;
 
 namespace korv {
 
@@ -28,7 +27,7 @@ struct AmbienteCopia {
   GravacaoCopias gravacao;
 };
 
-class TelaGravarCopia : public QDialog {
+class TelaGravarCopia : public MolduraCopias {
   Q_OBJECT
  public:
   static constexpr int kAjuda = topico::kCopiaSeguranca;
@@ -38,32 +37,20 @@ class TelaGravarCopia : public QDialog {
 
   const SelecaoCopias& logica() const { return logica_; }
   TabelaDeclaracoes* tabela() const { return tabela_; }
-  bool copiando() const { return copiando_; }
-
- signals:
-  void ajuda(int contexto);
-
- public slots:
-  void reject() override;
+  bool copiando() const { return ocupada(); }
 
  private:
-  void ok();
+  void executa() override;
+  void depois() override;
   void preenche();
-  void mostraMarcas();
   void mostraEspaco();
-  void habilita(bool ligado);
 
   AmbienteCopia ambiente_;
   SelecaoCopias logica_;
-  bool copiando_ = false;
   QuadroPasta* destino_;
   TabelaDeclaracoes* tabela_;
   QLabel* rotuloEspaco_;
   QLabel* espaco_;
-  QPushButton* ok_;
-  QPushButton* todas_;
-  QPushButton* cancelar_;
-  QPushButton* ajuda_;
 };
 
 }  // namespace korv

@@ -4,13 +4,11 @@
 // the space bar, "&Todas", and "&Ok", which checks and restores the marked
 // ones (or the current row) in a progress window while the screen's
 // controls are off.
-#include <QDialog>
-
 #include "backup/fluxo/ProgressoCopias.h"
 #include "backup/fluxo/SelecaoRestauracao.h"
 #include "ui/comum/TopicosAjuda.h"
+#include "ui/copias/MolduraCopias.h"
 
-class QPushButton;
 class QTableWidget;
 
 namespace korv {
@@ -26,7 +24,7 @@ struct AmbienteRestauracao {
   RestauracaoCopias restauracao;
 };
 
-class TelaRestaurarCopia : public QDialog {
+class TelaRestaurarCopia : public MolduraCopias {
   Q_OBJECT
  public:
   static constexpr int kAjuda = topico::kRestauraCopia;
@@ -36,29 +34,16 @@ class TelaRestaurarCopia : public QDialog {
 
   const SelecaoRestauracao& logica() const { return logica_; }
   QTableWidget* tabela() const { return tabela_; }
-  bool restaurando() const { return restaurando_; }
-
- signals:
-  void ajuda(int contexto);
-
- public slots:
-  void reject() override;
+  bool restaurando() const { return ocupada(); }
 
  private:
-  void ok();
+  void executa() override;
   void preenche();
-  void mostraMarcas();
-  void habilita(bool ligado);
 
   AmbienteRestauracao ambiente_;
   SelecaoRestauracao logica_;
-  bool restaurando_ = false;
   QuadroPasta* origem_;
   QTableWidget* tabela_;
-  QPushButton* ok_;
-  QPushButton* todas_;
-  QPushButton* cancelar_;
-  QPushButton* ajuda_;
 };
 
 }  // namespace korv
