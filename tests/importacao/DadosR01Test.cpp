@@ -25,7 +25,7 @@ std::int64_t InsereDoR01(Database& db, const DadosR01& r01) {
   std::string marcas = "?";
   Params valores{1};
   for (const auto& [coluna, valor] : ColunasDeclaracaoR01(r01)) {
-    colunas += ", " + coluna;
+    colunas += ", " + QuotedIdentifier(coluna);
     marcas += ", ?";
     valores.push_back(valor);
   }
