@@ -15,6 +15,7 @@ set(KORV_LAYERS
   "delivery"
   "import"
   "backup"
+  "printing"
   "cli"
   "ui"
   "app"
