@@ -10,57 +10,19 @@
 #include <filesystem>
 #include <string>
 
-#include "backup/gravacao/GravaCopia.h"
-#include "bench/BancoBench.h"
-#include "bench/DeclaracaoGrande.h"
+#include "bench/CopiaGrande.h"
 
 namespace korv::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Replaces the copy of the run before.
-class Substitui : public UserInterface {
- public:
-  int showMessage(const std::string&, int estiloCaixa, const std::string&) override {
-    return (estiloCaixa & 7) == estilo::kYesNoCancel ? resposta::kYes : resposta::kOk;
-  }
-  void setNavigationEnabled(bool) override {}
-  void refreshNavigationCounts() override {}
-};
-
-class SemJanela : public AcompanhamentoCopia {
- public:
-  void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
-  void tamanho(std::uint64_t) override {}
-  void gravada(const CopiaGravada& c) override { copia = c; }
-  bool cancela() override { return false; }
-  CopiaGravada copia;
-};
-
-CopiaGravada Copia(Database& db, std::int64_t id, const fs::path& destino) {
-  Substitui tela;
-  Mensagens mensagens(db, tela);
-  SemJanela janela;
-  if (GravaCopias(db, mensagens, destino, {id}, janela).gravadas() != 1) throw std::runtime_error("cópia recusada");
-  return janela.copia;
-}
-
-std::int64_t Linhas(const fs::path& arquivo) {
-  std::int64_t linhas = 0;
-  std::FILE* f = std::fopen(arquivo.c_str(), "rb");
-  for (int c; (c = std::fgetc(f)) != EOF;) linhas += c == '\n';
-  std::fclose(f);
-  return linhas;
-}
-
 void Floor_ReadRowsAndOneSyncedFile(benchmark::State& state) {
-  BancoBench banco;
-  const auto id = PreparaDeclaracaoGrande(banco.db(), false);
-  const auto destino = banco.db().file().parent_path();
-  const auto tamanho = Copia(banco.db(), id, destino).tamanho;
-  const std::string bytes(tamanho, 'X');
-  sqlite3* db = banco.db().handle();
+  CopiaGrande copia;
+  const auto id = copia.id;
+  const auto destino = copia.banco.db().file().parent_path();
+  const std::string bytes(fs::file_size(copia.arquivo), 'X');
+  sqlite3* db = copia.banco.db().handle();
   const char* const leituras[] = {
       "SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?1",
       "SELECT * FROM REPRESENTANTE_RESPONSAVEL WHERE Id_Declaracao = ?1",
@@ -88,15 +50,10 @@ void Floor_ReadRowsAndOneSyncedFile(benchmark::State& state) {
 BENCHMARK(Floor_ReadRowsAndOneSyncedFile)->Unit(benchmark::kMillisecond);
 
 void GravaCopias_TwoThousandDebits(benchmark::State& state) {
-  BancoBench banco;
-  const auto id = PreparaDeclaracaoGrande(banco.db(), false);
-  const auto destino = banco.db().file().parent_path();
-  CopiaGravada copia;
-  for (auto _ : state) copia = Copia(banco.db(), id, destino);
-  const auto linhas = Linhas(copia.arquivo);
-  state.counters["linhas"] = static_cast<double>(linhas);
-  state.counters["s_por_linha"] = benchmark::Counter(
-      static_cast<double>(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  CopiaGrande copia;
+  const auto destino = copia.banco.db().file().parent_path();
+  for (auto _ : state) CopiaDe(copia.banco.db(), copia.id, destino);
+  PorLinha(state, copia.linhas);
 }
 BENCHMARK(GravaCopias_TwoThousandDebits)->Unit(benchmark::kMillisecond);
 

@@ -12,60 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "backup/gravacao/GravaCopia.h"
 #include "backup/restauracao/ConfereCopia.h"
 #include "backup/restauracao/RestauraCopia.h"
-#include "bench/BancoBench.h"
-#include "bench/DeclaracaoGrande.h"
+#include "bench/CopiaGrande.h"
 #include "delivery/ValorVerificacao.h"
 
 namespace korv::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Says yes to replacing, so that each pass replaces the declaration of the one before.
-class Substitui : public UserInterface {
- public:
-  int showMessage(const std::string&, int estiloCaixa, const std::string&) override {
-    return (estiloCaixa & 7) == estilo::kYesNoCancel ? resposta::kYes : resposta::kOk;
-  }
-  void setNavigationEnabled(bool) override {}
-  void refreshNavigationCounts() override {}
-};
-
-class SemJanela : public AcompanhamentoCopia {
- public:
-  void inicia(const DeclaracaoCopiada&, std::size_t, std::size_t) override {}
-  void tamanho(std::uint64_t) override {}
-  void gravada(const CopiaGravada& c) override { copia = c; }
-  bool cancela() override { return false; }
-  CopiaGravada copia;
-};
-
-struct CopiaGrande {
-  BancoBench banco;
-  fs::path arquivo;
-  std::int64_t linhas = 0;
-
-  CopiaGrande() {
-    const auto id = PreparaDeclaracaoGrande(banco.db(), false);
-    Substitui tela;
-    Mensagens mensagens(banco.db(), tela);
-    SemJanela janela;
-    if (GravaCopias(banco.db(), mensagens, banco.db().file().parent_path(), {id}, janela).gravadas() != 1)
-      throw std::runtime_error("cópia recusada");
-    arquivo = janela.copia.arquivo;
-    std::ifstream entrada(arquivo, std::ios::binary);
-    for (std::string linha; std::getline(entrada, linha);) ++linhas;
-  }
-};
-
-void PorLinha(benchmark::State& state, std::int64_t linhas) {
-  state.counters["linhas"] = static_cast<double>(linhas);
-  state.counters["s_por_linha"] = benchmark::Counter(
-      static_cast<double>(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void Floor_ReadBlocksAndCrc(benchmark::State& state) {
   CopiaGrande c;
@@ -91,7 +46,7 @@ BENCHMARK(ConfereCopia_TwoThousandDebits)->Unit(benchmark::kMillisecond);
 
 void Floor_RawInsertsOfAsManyRows(benchmark::State& state) {
   CopiaGrande c;
-  const auto id = c.banco.db().first("SELECT MIN(Id_Declaracao) AS id FROM DECLARACAO")->integer("id");
+  const auto id = c.id;
   sqlite3* db = c.banco.db().handle();
   sqlite3_stmt* insere = nullptr;
   sqlite3_prepare_v2(db,
@@ -118,7 +73,7 @@ BENCHMARK(Floor_RawInsertsOfAsManyRows)->Unit(benchmark::kMillisecond);
 
 void RestauraCopias_TwoThousandDebits(benchmark::State& state) {
   CopiaGrande c;
-  Substitui tela;
+  SempreSubstitui tela;
   Mensagens mensagens(c.banco.db(), tela);
   AcompanhamentoRestauracao acompanhamento;
   for (auto _ : state) {

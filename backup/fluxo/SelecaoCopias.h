@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backup/fluxo/EscolhaPasta.h"
+#include "core/platform/EscolhaPasta.h"
 #include "core/db/Database.h"
 #include "delivery/fluxo/SelecaoGravacao.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "backup/fluxo/EscolhaPasta.h"
+#include "core/platform/EscolhaPasta.h"
 #include "backup/fluxo/ListaCopias.h"
 
 namespace korv {

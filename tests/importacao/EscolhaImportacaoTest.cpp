@@ -43,32 +43,34 @@ class OrigemTest : public ::testing::Test {
 TEST_F(OrigemTest, ListaSoOsNomesImportaveisEAsSubpastasEmOrdem) {
   const EscolhaImportacao escolha(volumes(), raiz, "2025");
   EXPECT_EQ(escolha.pasta(), raiz);
-  EXPECT_EQ(escolha.arquivos(), (Nomes{"000000000910", "12345678901234-KORV-x", "abc.dec", "korv2025.txt",
-                                       "KORVMENSAL.TXT", "X.ZAV"}));
-  EXPECT_EQ(escolha.pastas(), (Nomes{"..", "alfa", "Beta", "sub.dec"}));
-  EXPECT_EQ(escolha.unidadeEscolhida(), 1u);
+  EXPECT_EQ(escolha.arquivos(),
+            (Nomes{"000000000910", "12345678901234-KORV-x", "abc.dec", "korv2025.txt", "KORVMENSAL.TXT", "X.ZAV"}));
+  EXPECT_EQ(escolha.origem().pastas(), (Nomes{"..", "alfa", "Beta", "sub.dec"}));
+  EXPECT_EQ(escolha.origem().unidadeEscolhida(), 1u);
   EXPECT_FALSE(escolha.okHabilitado());
 }
 
 TEST_F(OrigemTest, PastasEUnidadesMudamOQueSeMostraELimpamONome) {
   EscolhaImportacao escolha(volumes(), raiz, "2025");
+  auto& origem = escolha.origem();
   escolha.escolheArquivo(2);
-  EXPECT_EQ(escolha.entraPasta(1), "");
+  EXPECT_EQ(origem.entraPasta(1), "");
+  escolha.pastaMudou();
   EXPECT_EQ(escolha.pasta(), raiz / "alfa");
   EXPECT_EQ(escolha.arquivos(), Nomes{"dentro.dec"});
   EXPECT_EQ(escolha.nome(), "");
 
-  EXPECT_EQ(escolha.entraPasta(0), "");
+  EXPECT_EQ(origem.entraPasta(0), "");
   EXPECT_EQ(escolha.pasta(), raiz);
-  EXPECT_EQ(escolha.entraPasta(0), "");
+  EXPECT_EQ(origem.entraPasta(0), "");
   EXPECT_EQ(escolha.pasta(), raiz.parent_path());
-  EXPECT_EQ(escolha.unidadeEscolhida(), 0u) << "above the volume's root the folder is on the other volume";
+  EXPECT_EQ(origem.unidadeEscolhida(), 0u) << "above the volume's root the folder is on the other volume";
 
-  EXPECT_EQ(escolha.escolheUnidade(1), "");
+  EXPECT_EQ(origem.escolheUnidade(1), "");
   EXPECT_EQ(escolha.pasta(), raiz);
-  EXPECT_EQ(escolha.escolheUnidade(0), "");
+  EXPECT_EQ(origem.escolheUnidade(0), "");
   EXPECT_EQ(escolha.pasta(), fs::path("/"));
-  EXPECT_EQ(std::count(escolha.pastas().begin(), escolha.pastas().end(), ".."), 0) << "no way up from the root";
+  EXPECT_EQ(std::count(origem.pastas().begin(), origem.pastas().end(), ".."), 0) << "no way up from the root";
 }
 
 TEST_F(OrigemTest, UmaPastaQueNaoSeLeDizPorQueEFicaOndeEstava) {
@@ -76,11 +78,10 @@ TEST_F(OrigemTest, UmaPastaQueNaoSeLeDizPorQueEFicaOndeEstava) {
   vols.push_back(Volume{raiz / "desmontado", "ext4"});
   EscolhaImportacao escolha(vols, raiz, "2025");
   escolha.escolheArquivo(0);
-  const auto motivo = escolha.escolheUnidade(2);
-  EXPECT_NE(motivo.find("Não foi possível ler a pasta " + (raiz / "desmontado").string()), std::string::npos)
-      << motivo;
+  const auto motivo = escolha.origem().escolheUnidade(2);
+  EXPECT_NE(motivo.find("Não foi possível ler a pasta " + (raiz / "desmontado").string()), std::string::npos) << motivo;
   EXPECT_EQ(escolha.pasta(), raiz);
-  EXPECT_EQ(escolha.unidadeEscolhida(), 1u);
+  EXPECT_EQ(escolha.origem().unidadeEscolhida(), 1u);
   EXPECT_EQ(escolha.nome(), "000000000910");
 
   const EscolhaImportacao semPasta(vols, raiz / "nao-existe", "2025");
@@ -102,8 +103,8 @@ TEST_F(OrigemTest, OkPedeUmNomeEOTomaNaPastaMostrada) {
       {"digitado como na lista", [](EscolhaImportacao& e) { e.digitaNome("abc.dec"); }, true, raiz / "abc.dec", 2},
       {"digitado com espaços", [](EscolhaImportacao& e) { e.digitaNome(" abc.dec "); }, true, raiz / "abc.dec", 6},
       {"digitado fora da lista", [](EscolhaImportacao& e) { e.digitaNome("notas.txt"); }, true, raiz / "notas.txt", 6},
-      {"caminho inteiro", [](EscolhaImportacao& e) { e.digitaNome("/outra/pasta/a.dec"); }, true,
-       "/outra/pasta/a.dec", 6},
+      {"caminho inteiro", [](EscolhaImportacao& e) { e.digitaNome("/outra/pasta/a.dec"); }, true, "/outra/pasta/a.dec",
+       6},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -131,8 +132,8 @@ TEST(PainelImportacaoTest, TextosDoPainelECadaMudancaRepinta) {
 
   painel.identidade({"ACME LTDA", "11.222.333/0001-81", "MARÇO 2024", "Original", "Extinção", "15/03/2024"});
   EXPECT_EQ(painel.linhasIdentidade(),
-            (Nomes{"Nome Empresarial: ACME LTDA", "CNPJ: 11.222.333/0001-81", "Período: MARÇO 2024",
-                   "Tipo: Original", "Situação Especial: Extinção", "Data do Evento: 15/03/2024"}));
+            (Nomes{"Nome Empresarial: ACME LTDA", "CNPJ: 11.222.333/0001-81", "Período: MARÇO 2024", "Tipo: Original",
+                   "Situação Especial: Extinção", "Data do Evento: 15/03/2024"}));
   EXPECT_EQ(LinhasIdentidade({"ACME LTDA", "11.222.333/0001-81", "MARÇO 2024", "Retificadora", "Normal", ""}).size(),
             5u);
   painel.limpa();
@@ -167,7 +168,8 @@ class ImportaArquivoTest : public ::testing::Test {
     return ImportaArquivo(db(), ambiente.estado.correntes, importador, "/origem/a.dec", painel);
   }
   void pendencia() {
-    GravaPendenciaImportacao(db(), ambiente.mensagens).grava({.sequencia = 2, .tipoRegistro = "R01", .codigo = "900040"});
+    GravaPendenciaImportacao(db(), ambiente.mensagens)
+        .grava({.sequencia = 2, .tipoRegistro = "R01", .codigo = "900040"});
   }
 
   teste::AmbienteTeste ambiente;

@@ -9,7 +9,7 @@
 
 #include "ui/comum/UserEvent.h"
 #include "ui/copias/BotoesCopia.h"
-#include "ui/copias/QuadroPasta.h"
+#include "ui/comum/QuadroPasta.h"
 
 namespace korv {
 

@@ -13,7 +13,7 @@
 #include "ui/comum/QtText.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/copias/JanelaCopias.h"
-#include "ui/copias/QuadroPasta.h"
+#include "ui/comum/QuadroPasta.h"
 #include "ui/declaracao/TabelaDeclaracoes.h"
 
 namespace korv {

@@ -12,7 +12,7 @@
 #include "ui/comum/QtText.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/copias/JanelaCopias.h"
-#include "ui/copias/QuadroPasta.h"
+#include "ui/comum/QuadroPasta.h"
 
 namespace korv {
 

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 #include "import/fluxo/ImportaArquivo.h"
 #include "ui/comum/Formulario.h"
 #include "ui/comum/QtText.h"
+#include "ui/comum/QuadroPasta.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/importacao/TelaRelacaoPendenciasImportacao.h"
 
@@ -56,17 +56,8 @@ TelaImportar::TelaImportar(AmbienteImportacao ambiente, QWidget* parent)
   layout->addWidget(TituloTela(Q(kPromptImportacao), this));
 
   auto* grade = new QGridLayout;
-  auto* rotuloUnidade = new QLabel(QString::fromUtf8("&Unidade Origem:"), this);
-  unidade_ = new QComboBox(this);
-  unidade_->setObjectName("Unidade");
-  for (const auto& volume : escolha_.unidades()) unidade_->addItem(Q(volume.pontoMontagem.string()));
-  rotuloUnidade->setBuddy(unidade_);
-  auto* rotuloPasta = new QLabel(QString::fromUtf8("&Diretório Origem:"), this);
-  pasta_ = Valor("Pasta", this);
-  pasta_->setWordWrap(true);
-  pastas_ = new QListWidget(this);
-  pastas_->setObjectName("Pastas");
-  rotuloPasta->setBuddy(pastas_);
+  origem_ = new QuadroPasta(escolha_.origem(), ambiente_.ui, QString::fromUtf8("&Unidade Origem:"),
+                            QString::fromUtf8("&Diretório Origem:"), this);
   auto* rotuloNome = new QLabel(QString::fromUtf8("&Nome do Arquivo"), this);
   nome_ = new QLineEdit(this);
   nome_->setObjectName("Nome");
@@ -74,11 +65,7 @@ TelaImportar::TelaImportar(AmbienteImportacao ambiente, QWidget* parent)
   arquivos_ = new QListWidget(this);
   arquivos_->setObjectName("Arquivos");
 
-  grade->addWidget(rotuloUnidade, 0, 0);
-  grade->addWidget(unidade_, 1, 0);
-  grade->addWidget(rotuloPasta, 2, 0);
-  grade->addWidget(pasta_, 3, 0);
-  grade->addWidget(pastas_, 4, 0);
+  grade->addWidget(origem_, 0, 0, 5, 1);
   grade->addWidget(rotuloNome, 0, 1);
   grade->addWidget(nome_, 1, 1);
   grade->addWidget(arquivos_, 2, 1, 3, 1);
@@ -105,9 +92,10 @@ TelaImportar::TelaImportar(AmbienteImportacao ambiente, QWidget* parent)
   for (auto* b : {ok_, cancelar_, ajuda_}) botoes->addWidget(b);
   layout->addLayout(botoes);
 
-  connect(unidade_, &QComboBox::activated, this, &TelaImportar::escolheUnidade);
-  connect(pastas_, &QListWidget::itemDoubleClicked, this, [this] { entraPasta(pastas_->currentRow()); });
-  pastas_->installEventFilter(this);
+  connect(origem_, &QuadroPasta::pastaMudou, this, [this] {
+    escolha_.pastaMudou();
+    mostraArquivos();
+  });
   connect(nome_, &QLineEdit::textEdited, this, [this](const QString& texto) {
     escolha_.digitaNome(texto.toStdString());
     sincroniza();
@@ -123,13 +111,13 @@ TelaImportar::TelaImportar(AmbienteImportacao ambiente, QWidget* parent)
   connect(ajuda_, &QPushButton::clicked, this, [this] { emit ajuda(kAjuda); });
 
   setTabOrder(nome_, arquivos_);
-  setTabOrder(arquivos_, unidade_);
-  setTabOrder(unidade_, pastas_);
-  setTabOrder(pastas_, ok_);
+  setTabOrder(arquivos_, origem_->unidades());
+  setTabOrder(origem_->unidades(), origem_->pastas());
+  setTabOrder(origem_->pastas(), ok_);
   setTabOrder(ok_, cancelar_);
   setTabOrder(cancelar_, ajuda_);
   resize(720, 520);
-  mostraPasta();
+  mostraArquivos();
   nome_->setFocus();
 }
 
@@ -157,32 +145,12 @@ void TelaImportar::ok() {
   if (desfecho->emVigor()) accept();
 }
 
-void TelaImportar::escolheUnidade(int indice) {
-  if (indice >= 0) avisa(escolha_.escolheUnidade(static_cast<std::size_t>(indice)));
-  mostraPasta();
-}
-
-void TelaImportar::entraPasta(int linha) {
-  if (linha < 0) return;
-  avisa(escolha_.entraPasta(static_cast<std::size_t>(linha)));
-  mostraPasta();
-  pastas_->setCurrentRow(0);
-}
-
-void TelaImportar::avisa(const std::string& motivo) {
-  if (!motivo.empty()) ambiente_.ui.showMessage(motivo, estilo::kExclamation, kTituloPrograma);
-}
-
-void TelaImportar::mostraPasta() {
-  const QSignalBlocker bloqueio(arquivos_);
-  pasta_->setText(Q(escolha_.pasta().string()));
-  pastas_->clear();
-  for (const auto& nome : escolha_.pastas()) pastas_->addItem(Q(nome));
-  arquivos_->clear();
-  for (const auto& nome : escolha_.arquivos()) arquivos_->addItem(Q(nome));
-  unidade_->setCurrentIndex(escolha_.unidadeEscolhida() < escolha_.unidades().size()
-                                ? static_cast<int>(escolha_.unidadeEscolhida())
-                                : -1);
+void TelaImportar::mostraArquivos() {
+  {
+    const QSignalBlocker bloqueio(arquivos_);
+    arquivos_->clear();
+    for (const auto& nome : escolha_.arquivos()) arquivos_->addItem(Q(nome));
+  }
   sincroniza();
 }
 
@@ -196,7 +164,7 @@ void TelaImportar::sincroniza() {
     else
       arquivos_->setCurrentRow(-1);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{unidade_, pastas_, nome_, arquivos_, cancelar_, ajuda_})
+  for (QWidget* w : std::initializer_list<QWidget*>{origem_, nome_, arquivos_, cancelar_, ajuda_})
     w->setEnabled(!lendo_);
   ok_->setEnabled(!lendo_ && escolha_.okHabilitado());
   moldura_->setVisible(lendo_);
@@ -232,18 +200,6 @@ void TelaImportar::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     QDialog::closeEvent(event);
-}
-
-bool TelaImportar::eventFilter(QObject* watched, QEvent* event) {
-  // Enter on a folder opens it rather than pressing "Ok".
-  if (watched == pastas_ && event->type() == QEvent::KeyPress) {
-    const auto tecla = static_cast<QKeyEvent*>(event)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      entraPasta(pastas_->currentRow());
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace korv

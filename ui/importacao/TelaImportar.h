@@ -16,7 +16,6 @@
 #include "import/fluxo/PainelImportacao.h"
 #include "ui/comum/TopicosAjuda.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +23,8 @@ class QListWidget;
 class QPushButton;
 
 namespace korv {
+
+class QuadroPasta;
 
 struct AmbienteImportacao {
   Database& db;
@@ -53,14 +54,10 @@ class TelaImportar : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ok();
-  void escolheUnidade(int indice);
-  void entraPasta(int linha);
-  void avisa(const std::string& motivo);
-  void mostraPasta();
+  void mostraArquivos();
   void sincroniza();
   void mostraPainel();
   void repinta();
@@ -71,9 +68,7 @@ class TelaImportar : public QDialog {
   PainelImportacao painel_;
   bool lendo_ = false;
   QElapsedTimer desdeEventos_;
-  QComboBox* unidade_;
-  QLabel* pasta_;
-  QListWidget* pastas_;
+  QuadroPasta* origem_;
   QLineEdit* nome_;
   QListWidget* arquivos_;
   QGroupBox* moldura_;

@@ -1,10 +1,10 @@
 #pragma once
-// The volume and folder of a copy screen over its logic: a volume list and
-// the folder's subfolders (Enter or a double click goes in, ".." up). A
-// folder that cannot be read shows why in a box and the previous one stays.
+// The volume and folder of a screen over its logic: a volume list and the
+// folder's subfolders (Enter or a double click goes in, ".." up). A folder
+// that cannot be read shows why in a box and the previous one stays.
 #include <QWidget>
 
-#include "backup/fluxo/EscolhaPasta.h"
+#include "core/platform/EscolhaPasta.h"
 
 class QComboBox;
 class QLabel;
@@ -18,6 +18,7 @@ class QuadroPasta : public QWidget {
   Q_OBJECT
  public:
   // `unidade` and `diretorio` are the captions ("&Unidade Destino:" …).
+  // pastaMudou is emitted when another folder is shown.
   QuadroPasta(EscolhaPasta& escolha, UserInterface& ui, const QString& unidade, const QString& diretorio,
               QWidget* parent);
 

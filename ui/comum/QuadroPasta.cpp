@@ -1,4 +1,4 @@
-#include "ui/copias/QuadroPasta.h"
+#include "ui/comum/QuadroPasta.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -56,7 +56,7 @@ bool QuadroPasta::eventFilter(QObject* objeto, QEvent* evento) {
 void QuadroPasta::aplica(const std::string& motivo) {
   if (!motivo.empty()) ui_.showMessage(motivo, estilo::kCritical, {});
   mostra();
-  emit pastaMudou();
+  if (motivo.empty()) emit pastaMudou();
 }
 
 void QuadroPasta::mostra() {
