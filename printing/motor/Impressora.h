@@ -47,6 +47,8 @@ class Impressora {
   int paginas() const { return paginas_; }
   void termina();
 
+  // The routines below that print catch an ErroImpressao, show it through
+  // TrataErroImpressao and end, so that the report goes on with its next step.
   void PosicaoImpressao(double dy, double coluna);
   void AvancaLinha(double dy, double coluna);
   void AjustaDireita(std::string_view texto, double margem);
