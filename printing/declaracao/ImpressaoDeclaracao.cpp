@@ -1,5 +1,7 @@
 #include "printing/declaracao/ImpressaoDeclaracao.h"
 
+#include <sqlite3.h>
+
 #include <optional>
 #include <string>
 
@@ -31,6 +33,28 @@ void Debitos(PaginaDeclaracao& pagina, NomesImpressao& nomes, std::int64_t id, c
   }
 }
 
+// One read transaction for the whole print: the rows of a declaration are
+// read under one lock, not one per statement.
+class LeituraUnica {
+ public:
+  explicit LeituraUnica(const Database& db) : db_(db.handle()), propria_(sqlite3_get_autocommit(db_) != 0) {
+    if (propria_) executa("BEGIN DEFERRED");
+  }
+  ~LeituraUnica() {
+    if (propria_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  LeituraUnica(const LeituraUnica&) = delete;
+  LeituraUnica& operator=(const LeituraUnica&) = delete;
+
+ private:
+  void executa(const char* sql) {
+    if (const int codigo = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); codigo != SQLITE_OK)
+      throw ErroBanco(codigo, sqlite3_errmsg(db_));
+  }
+  sqlite3* db_;
+  bool propria_;
+};
+
 void Fim(PaginaDeclaracao& pagina) {
   pagina.fonte(11, true);
   pagina.vazia(2);
@@ -40,6 +64,7 @@ void Fim(PaginaDeclaracao& pagina) {
 }  // namespace
 
 bool CompoeDeclaracoes(Impressora& impressora, const Database& db, const SelecaoImpressao& selecao) {
+  const LeituraUnica leitura(db);
   NomesImpressao nomes(db);
   bool primeira = true;
   try {

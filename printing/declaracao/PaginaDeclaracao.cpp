@@ -21,7 +21,12 @@ std::string MesAnoCabecalho(const Database& db, std::string_view mofg) {
 }  // namespace
 
 PaginaDeclaracao::PaginaDeclaracao(Impressora& impressora, const Database& db, const Row& declaracao, bool novaFolha)
-    : imp_(impressora), db_(db), declaracao_(declaracao), novaFolha_(novaFolha) {}
+    : imp_(impressora),
+      db_(db),
+      declaracao_(declaracao),
+      novaFolha_(novaFolha),
+      identificacao_(MesAnoCabecalho(db, declaracao.trimmed("In_mofg")) +
+                     "     CNPJ: " + ApplyMask(declaracao.trimmed("Nu_CNPJ"), kMaskCNPJ)) {}
 
 std::string PaginaDeclaracao::cnpj() const { return declaracao_.trimmed("Nu_CNPJ"); }
 

@@ -75,7 +75,8 @@ class PaginaDeclaracao {
   int pagina_ = 0;
   int linha_ = 0;
   bool novaFolha_;
-  bool espacoAoFim_ = false;  // the text left on the line ends with a blank
+  bool espacoAoFim_ = false;   // the text left on the line ends with a blank
+  std::string identificacao_;  // month, year and CNPJ of the later pages' header
   std::string codigoDebito_;
   std::string periodoDebito_;
 };
