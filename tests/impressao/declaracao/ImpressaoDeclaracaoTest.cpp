@@ -330,6 +330,54 @@ TEST_F(ImpressaoDeclaracaoTest, RowsThatDoNotFitGoToANewPageUnderTheDebitsCodeAn
   EXPECT_THAT(p.pagina(2), HasSubstr("Pagamento"));
 }
 
+// The page on which a text first appears, and whether it opens that page
+// under the repeated code and period.
+struct Lugar {
+  std::size_t pagina = 0;
+  bool abrePagina = false;
+};
+
+Lugar Procura(const Paginas& p, const std::string& texto) {
+  for (std::size_t i = 0; i < p.size(); ++i)
+    for (std::size_t l = 0; l < p.linhas[i].size(); ++l)
+      if (p.linhas[i][l].find(texto) != std::string::npos)
+        return {i, l >= 2 && p.linhas[i][l - 1] == "-" &&
+                       p.linhas[i][l - 2].find("PERÍODO DE APURAÇÃO") != std::string::npos};
+  ADD_FAILURE() << "sem " << texto;
+  return {};
+}
+
+TEST(PaginacaoSecaoTest, OnlyANonZeroTotalMovesTheSectionTitleToANewPage) {
+  // Payment rows push the compensations' title down the page line by line
+  // of the row; some count of rows leaves too little room for its start.
+  bool algumaQuebra = false;
+  for (int pagamentos = 0; pagamentos <= 6; ++pagamentos) {
+    SCOPED_TRACE(pagamentos);
+    Lugar lugares[2];
+    for (const bool comTotal : {false, true}) {
+      BancoTeste banco;
+      FakeUserInterface ui;
+      MonospaceMetrics m;
+      RecordingCanvas c{m};
+      Impressora imp{c, ui};
+      const auto id = InsereDeclaracaoLimpa(banco.db(), kCnpjDeclarante, "201408");
+      const auto debito = InsereDebito(banco.db(), id, "1", "07", "217201",
+                                       {{"Va_Compensacao_Com_Darf", Money::FromCents(comTotal ? 100 : 0)}});
+      for (int i = 0; i < pagamentos; ++i) Insere(banco.db(), "PAGAMENTO_COM_DARF", {{"Id_Debito", debito}});
+      Insere(banco.db(), "COMPENSACAO_COM_DARF", {{"Id_Debito", debito}});
+      ASSERT_TRUE(ImprimeDeclaracoes(imp, banco.db(), Completas({id})));
+      lugares[comTotal] = Procura(Paginas(c), "Compensações-R$");
+    }
+    EXPECT_FALSE(lugares[false].abrePagina);
+    if (lugares[true].pagina != lugares[false].pagina) {
+      algumaQuebra = true;
+      EXPECT_EQ(lugares[true].pagina, lugares[false].pagina + 1);
+      EXPECT_TRUE(lugares[true].abrePagina);
+    }
+  }
+  EXPECT_TRUE(algumaQuebra);
+}
+
 TEST_F(ImpressaoDeclaracaoTest, ChosenDebitsPrintAloneInTheOrderChosen) {
   const auto a = InsereDebito(db(), declaracao, "1", "07", "217201");
   InsereDebito(db(), declaracao, "1", "07", "585601");
