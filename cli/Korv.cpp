@@ -10,6 +10,7 @@
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
 #include "cli/Importa.h"
+#include "cli/Imprime.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Restaura.h"
@@ -133,7 +134,7 @@ int Executa(const std::function<int()>& verbo, const std::filesystem::path& past
 }  // namespace
 
 int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path& pastaPadrao, std::istream& entrada,
-         std::ostream& saida, std::ostream& erros, [[maybe_unused]] const AbrePdf& abrePdf) {
+         std::ostream& saida, std::ostream& erros, const AbrePdf& abrePdf) {
   CLI::App app{"korv: KORV Mensal 3.8 sem janela", "korv"};
   TraduzAjuda(app);
   app.require_subcommand(0, 1);
@@ -227,14 +228,30 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
 
+  std::vector<std::string> idsImprime;
+  std::string pdfImprime;
+  std::string debitosImprime;
+  bool listaDebitos = false;
+  auto* imprime = Verbo(app, "imprime", "imprime declarações num arquivo PDF, completas ou só os débitos escolhidos");
+  imprime->add_option("ID", idsImprime, "id da declaração")->type_name("ID");
+  auto* opcaoPdf = imprime->add_option("--pdf", pdfImprime, "arquivo PDF a gravar")->type_name("ARQ");
+  auto* opcaoDebitos =
+      imprime->add_option("--debitos", debitosImprime, "ids dos débitos a imprimir, nessa ordem (uma declaração)")
+          ->type_name("D,...");
+  imprime->add_flag("--lista-debitos", listaDebitos, "lista os débitos da declaração que podem ser escolhidos");
+  imprime->footer(
+      "uso: korv imprime ID... --pdf ARQ [--debitos D,...] [--pasta PASTA]  ou  korv imprime ID --lista-debitos "
+      "[--pasta PASTA]");
+  opcaoPasta(imprime);
+
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
     erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto << "\nkorv"
           << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v :
-         {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura, testa})
+    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura,
+                          testa, imprime})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -316,6 +333,37 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
       return recusa(copia, {"a pasta de destino " + destinoCopia + " não existe.", kSaidaArgumentoInvalido});
     return Executa([&] { return Copia(pasta, std::get<std::vector<std::int64_t>>(ids), destinoCopia, saida, erros); },
                    pasta, erros);
+  }
+  if (verbo == imprime) {
+    const auto ids = LeIds(idsImprime);
+    if (const auto* erro = std::get_if<ErroArgumento>(&ids)) return recusa(imprime, *erro);
+    const auto& lidos = std::get<std::vector<std::int64_t>>(ids);
+    if (listaDebitos) {
+      if (opcaoPdf->count() || opcaoDebitos->count())
+        return recusa(imprime, {"--lista-debitos não se usa com --pdf nem com --debitos.", kSaidaArgumentosExclusivos});
+      if (lidos.size() != 1)
+        return recusa(imprime, {"--lista-debitos vale para uma declaração só.", kSaidaArgumentoSobrando});
+      return Executa([&] { return ListaDebitosImpressao(pasta, lidos.front(), saida, erros); }, pasta, erros);
+    }
+    if (!opcaoPdf->count()) return recusa(imprime, {"falta a opção --pdf.", kSaidaArgumentoFaltando});
+    std::optional<std::vector<std::int64_t>> debitos;
+    if (opcaoDebitos->count()) {
+      debitos.emplace();
+      std::size_t inicio = 0;
+      while (inicio <= debitosImprime.size()) {
+        const auto fim = std::min(debitosImprime.find(',', inicio), debitosImprime.size());
+        const auto texto = debitosImprime.substr(inicio, fim - inicio);
+        const auto id = ParseDecimal(texto, 1);
+        if (!id)
+          return recusa(imprime, {"\"" + texto +
+                                      "\" não é um id de débito (um número decimal, como os de korv "
+                                      "imprime ID --lista-debitos).",
+                                  kSaidaArgumentoInvalido});
+        debitos->push_back(*id);
+        inicio = fim + 1;
+      }
+    }
+    return Executa([&] { return Imprime(pasta, lidos, pdfImprime, debitos, abrePdf, saida, erros); }, pasta, erros);
   }
   if (verbo == restaura) {
     if (arquivosRestaura.empty())
