@@ -68,6 +68,7 @@ int Imprime(const std::filesystem::path& destino, const AbrePdf& abre,
             const std::function<Impressora(Canvas&)>& impressora, const std::function<void(Impressora&)>& compoe) {
   const auto temporario = ReservaTemporario(destino);
   std::unique_ptr<Canvas> canvas;
+  bool abandonado = false;  // a cancel has already aborted the canvas
   try {
     try {
       canvas = abre(temporario);
@@ -76,7 +77,8 @@ int Imprime(const std::filesystem::path& destino, const AbrePdf& abre,
     }
     auto imp = impressora(*canvas);
     compoe(imp);
-    if (imp.cancelada()) throw ErroImpressao(kImpressaoCancelada, "Impressão cancelada.");
+    abandonado = imp.cancelada();
+    if (abandonado) throw ErroImpressao(kImpressaoCancelada, "Impressão cancelada.");
     try {
       canvas->finish();
     } catch (const ErroImpressao& e) {
@@ -88,14 +90,14 @@ int Imprime(const std::filesystem::path& destino, const AbrePdf& abre,
     if (codigo) throw ErroGravacao(destino, codigo, destino);
     return imp.paginas();
   } catch (...) {
-    if (canvas) {
+    if (canvas && !abandonado) {
       try {
         canvas->abort();
       } catch (const ErroImpressao&) {
         // The temporary goes below whatever the canvas left in it.
       }
-      canvas.reset();
     }
+    canvas.reset();
     std::error_code ignorado;
     std::filesystem::remove(temporario, ignorado);
     throw;

@@ -32,7 +32,7 @@ std::u32string Regua(const RecordedRule& regra) {
 }
 
 std::u32string Junta(std::vector<const RecordedRun*> runs) {
-  std::ranges::sort(runs, {}, &RecordedRun::column);
+  std::ranges::stable_sort(runs, {}, &RecordedRun::column);
   std::u32string texto;
   for (const auto* run : runs) {
     const auto fim = texto.find_last_not_of(U' ');
