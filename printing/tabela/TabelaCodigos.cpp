@@ -29,7 +29,7 @@ bool GrupoFora(const CodigoTabela& c) { return c.grupo == "97" || c.grupo == "98
 void Titulos(Impressora& imp) { imp.fonte("Courier New", 11, true); }
 void Texto(Impressora& imp) { imp.fonte("Courier New", 10, false); }
 
-// Three cells right of the page's centre, as the header's other centred texts.
+// Centred three cells right of the page's centre.
 void Centraliza(Impressora& imp, const std::string& texto) {
   imp.posiciona((imp.larguraPagina() - imp.larguraTexto(texto)) / 2 + 3, imp.linha());
   imp.imprime(texto);
