@@ -11,6 +11,8 @@
 #include "cli/Grava.h"
 #include "cli/Importa.h"
 #include "cli/Imprime.h"
+#include "cli/ImprimePendencias.h"
+#include "cli/ImprimeTabela.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
 #include "cli/Restaura.h"
@@ -201,7 +203,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   importa->add_option("ARQ", arquivosImporta, "arquivo a importar")->type_name("ARQ");
   importa->add_flag("--substitui", opcoesImporta.substitui, "substitui a declaração de mesma identificação");
   importa->add_flag("--mantem", mantem, "mantém a declaração de mesma identificação (padrão)");
-  importa->footer("uso: korv importa ARQ... [--substitui | --mantem] [--pasta PASTA]");
+  std::string pendenciasPdf;
+  auto* opcaoPendenciasPdf =
+      importa->add_option("--pendencias-pdf", pendenciasPdf, "imprime as pendências do arquivo neste PDF (um só ARQ)")
+          ->type_name("ARQ");
+  importa->footer("uso: korv importa ARQ... [--substitui | --mantem] [--pendencias-pdf ARQ] [--pasta PASTA]");
   opcaoPasta(importa);
 
   std::vector<std::string> idsCopia;
@@ -223,6 +229,20 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
       "uso: korv restaura ARQ... [--substitui | --mantem] [--pasta PASTA]  (sem um nem outro, a "
       "primeira declaração existente encerra a restauração)");
   opcaoPasta(restaura);
+
+  std::string pdfTabela;
+  auto* imprimeTabela = Verbo(app, "imprime-tabela", "imprime a tabela de códigos de receita em um arquivo PDF");
+  auto* opcaoPdfTabela =
+      imprimeTabela->add_option("--pdf", pdfTabela, "arquivo PDF a gravar (obrigatório)")->type_name("ARQ");
+  opcaoPasta(imprimeTabela);
+  std::string idPendencias;
+  std::string pdfPendencias;
+  auto* imprimePendencias =
+      Verbo(app, "imprime-pendencias", "verifica a declaração e imprime a relação de pendências em um arquivo PDF");
+  auto* opcaoIdPendencias = imprimePendencias->add_option("ID", idPendencias, "id da declaração")->type_name("ID");
+  auto* opcaoPdfPendencias =
+      imprimePendencias->add_option("--pdf", pdfPendencias, "arquivo PDF a gravar (obrigatório)")->type_name("ARQ");
+  opcaoPasta(imprimePendencias);
 
   std::vector<std::string> arquivosTesta;
   auto* testa = Verbo(app, "testa", "testa se arquivos de declaração gravados estão íntegros: 1 íntegro, 0 não");
@@ -251,7 +271,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   };
   const auto verboLido = [&]() -> const CLI::App* {
     for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura,
-                          testa, imprime})
+                          testa, imprime, imprimeTabela, imprimePendencias})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -271,11 +291,11 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                  "importa, copia, restaura, testa.",
+                                  "importa, copia, restaura, testa, imprime, imprime-tabela, imprime-pendencias.",
                               kSaidaArgumentoSobrando});
     return recusa(nullptr,
                   {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, "
-                   "copia, restaura ou testa.",
+                   "copia, restaura, testa, imprime, imprime-tabela ou imprime-pendencias.",
                    kSaidaArgumentoFaltando});
   }
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
@@ -321,8 +341,25 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     if (arquivosImporta.empty()) return recusa(importa, {"informe ao menos um arquivo.", kSaidaArgumentoFaltando});
     if (opcoesImporta.substitui && mantem)
       return recusa(importa, {"--substitui e --mantem não podem ser usados juntos.", kSaidaArgumentosExclusivos});
+    if (opcaoPendenciasPdf->count() && arquivosImporta.size() > 1)
+      return recusa(importa, {"--pendencias-pdf aceita um só arquivo a importar.", kSaidaArgumentoInvalido});
     const std::vector<std::filesystem::path> arquivos(arquivosImporta.begin(), arquivosImporta.end());
-    return Executa([&] { return Importa(pasta, arquivos, opcoesImporta, saida, erros); }, pasta, erros);
+    const PendenciasPdf pdf{pendenciasPdf, abrePdf};
+    return Executa([&] { return Importa(pasta, arquivos, opcoesImporta, saida, erros, LerDeclaracaoNaPasta, pdf); },
+                   pasta, erros);
+  }
+  if (verbo == imprimeTabela) {
+    if (!opcaoPdfTabela->count()) return recusa(imprimeTabela, {"falta a opção --pdf.", kSaidaArgumentoFaltando});
+    return Executa([&] { return ImprimeTabela(pasta, pdfTabela, abrePdf, saida, erros); }, pasta, erros);
+  }
+  if (verbo == imprimePendencias) {
+    const auto id = LeId(*opcaoIdPendencias, idPendencias);
+    if (const auto* erro = std::get_if<ErroArgumento>(&id)) return recusa(imprimePendencias, *erro);
+    if (!opcaoPdfPendencias->count())
+      return recusa(imprimePendencias, {"falta a opção --pdf.", kSaidaArgumentoFaltando});
+    return Executa(
+        [&] { return ImprimePendencias(pasta, std::get<std::int64_t>(id), pdfPendencias, abrePdf, saida, erros); },
+        pasta, erros);
   }
   if (verbo == copia) {
     const auto ids = LeIds(idsCopia);
