@@ -42,10 +42,11 @@ std::vector<std::string> Linhas(const std::string& texto) {
   return linhas;
 }
 
-// The text lines of the first page, as pdftotext lays them out, blank ones dropped.
-std::vector<std::string> TextoPdf(const std::filesystem::path& pdf) {
+// The text lines as pdftotext lays them out (or, `modo` "-raw", in the order
+// the file holds them), blank ones dropped.
+std::vector<std::string> TextoPdf(const std::filesystem::path& pdf, const QString& modo = "-layout") {
   std::vector<std::string> linhas;
-  for (auto& l : Linhas(Roda("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"}))) {
+  for (auto& l : Linhas(Roda("pdftotext", {modo, QString::fromStdString(pdf.string()), "-"}))) {
     if (!l.empty() && l.front() == '\f') l.erase(0, 1);
     if (!l.empty()) linhas.push_back(l);
   }
@@ -117,6 +118,7 @@ TEST_F(CanvasPdfQt, LinesReadInOrderWithAccentsAndRealBoldFaces) {
   EXPECT_NE(linhas[1].find("ERRO = IMPEDE a importação da declaração."), std::string::npos) << linhas[1];
   EXPECT_NE(linhas[2].find("Atenção: às vezes ção"), std::string::npos) << linhas[2];
   EXPECT_NE(linhas[3].find("Situação Normal"), std::string::npos) << linhas[3];
+  EXPECT_EQ(TextoPdf(pdf_, "-raw").front(), "RELAÇÃO DE PENDÊNCIAS Página 1") << "runs held in reading order";
 
   const auto fontes = Roda("pdffonts", {QString::fromStdString(pdf_.string())});
   for (const char* face : {"LiberationMono ", "LiberationMono-Bold", "LiberationSerif ", "LiberationSans-Bold"})
