@@ -136,6 +136,18 @@ TEST_F(ImpressaoQt, CancelStopsTheReportAndLeavesNoPdf) {
   EXPECT_TRUE(std::filesystem::is_empty(pasta_)) << "nada do PDF cancelado fica na pasta";
 }
 
+// The toolbar's print: no preview; the default printer being the PDF one, its file.
+TEST_F(ImpressaoQt, PrintingDirectlyOnThePdfPrinterWritesTheChosenFile) {
+  GravaImpressoraPadrao(pasta_, kImpressoraPdf);
+  const auto destino = pasta_ / "direto.pdf";
+  DefinePerguntaArquivoPdf([destino](QWidget*) { return destino; });
+  ASSERT_TRUE(ExecutaImpressao(nullptr, mensagens_, pasta_, TipoImpressao::Declaracao, TresPaginas, false));
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", QString::fromStdString(destino.string()), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  EXPECT_NE(pdftotext.readAllStandardOutput().toStdString().find("Conteúdo da página 3"), std::string::npos);
+}
+
 TEST_F(ImpressaoQt, WithoutPrintersTheReportIsNotComposed) {
   DefineListaImpressoras([] { return std::vector<std::string>{}; });
   bool composto = false;
