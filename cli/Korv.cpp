@@ -10,13 +10,13 @@
 #include "cli/Exclui.h"
 #include "cli/Grava.h"
 #include "cli/Importa.h"
-#include "cli/Restaura.h"
 #include "cli/Lista.h"
 #include "cli/Nova.h"
+#include "cli/Restaura.h"
 #include "cli/Resumo.h"
 #include "cli/Testa.h"
-#include "cli/Verifica.h"
 #include "cli/Valida.h"
+#include "cli/Verifica.h"
 #include "core/base/Decimal.h"
 #include "core/estado/EstadoPrograma.h"
 #include "core/inicio/AberturaPasta.h"
@@ -40,9 +40,14 @@ struct ErroArgumento {
 
 void TraduzAjuda(CLI::App& app) {
   const auto formato = app.get_formatter();
-  for (const auto& [chave, texto] : {std::pair{"Usage", "Uso"}, {"OPTIONS", "OPÇÕES"}, {"SUBCOMMAND", "VERBO"},
-                                     {"SUBCOMMANDS", "VERBOS"}, {"REQUIRED", "OBRIGATÓRIO"},
-                                     {"Positionals", "Argumentos"}, {"Needs", "Exige"}, {"Excludes", "Exclui"}})
+  for (const auto& [chave, texto] : {std::pair{"Usage", "Uso"},
+                                     {"OPTIONS", "OPÇÕES"},
+                                     {"SUBCOMMAND", "VERBO"},
+                                     {"SUBCOMMANDS", "VERBOS"},
+                                     {"REQUIRED", "OBRIGATÓRIO"},
+                                     {"Positionals", "Argumentos"},
+                                     {"Needs", "Exige"},
+                                     {"Excludes", "Exclui"}})
     formato->label(chave, texto);
   app.option_defaults()->group("Opções");
   app.set_help_flag("-h,--help", "mostra esta ajuda");
@@ -128,7 +133,7 @@ int Executa(const std::function<int()>& verbo, const std::filesystem::path& past
 }  // namespace
 
 int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path& pastaPadrao, std::istream& entrada,
-         std::ostream& saida, std::ostream& erros) {
+         std::ostream& saida, std::ostream& erros, [[maybe_unused]] const AbrePdf& abrePdf) {
   CLI::App app{"korv: KORV Mensal 3.8 sem janela", "korv"};
   TraduzAjuda(app);
   app.require_subcommand(0, 1);
@@ -169,8 +174,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   resumo->add_flag("--trimestre", trimestre, "resumo dos débitos do trimestre anterior (IRPJ e CSLL)");
   opcaoPasta(resumo);
   std::string idDemonstrativo;
-  auto* demonstrativo =
-      Verbo(app, "demonstrativo", "imprime os demonstrativos de saldo dos débitos de uma declaração");
+  auto* demonstrativo = Verbo(app, "demonstrativo", "imprime os demonstrativos de saldo dos débitos de uma declaração");
   auto* opcaoIdDemonstrativo = demonstrativo->add_option("ID", idDemonstrativo, "id da declaração")->type_name("ID");
   opcaoPasta(demonstrativo);
 
@@ -214,8 +218,9 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   restaura->add_option("ARQ", arquivosRestaura, "cópia de segurança, ou pasta com cópias")->type_name("ARQ");
   restaura->add_flag("--substitui", substituiRestaura, "substitui as declarações de mesma identificação");
   restaura->add_flag("--mantem", mantemRestaura, "mantém as declarações de mesma identificação");
-  restaura->footer("uso: korv restaura ARQ... [--substitui | --mantem] [--pasta PASTA]  (sem um nem outro, a "
-                   "primeira declaração existente encerra a restauração)");
+  restaura->footer(
+      "uso: korv restaura ARQ... [--substitui | --mantem] [--pasta PASTA]  (sem um nem outro, a "
+      "primeira declaração existente encerra a restauração)");
   opcaoPasta(restaura);
 
   std::vector<std::string> arquivosTesta;
@@ -223,12 +228,13 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   testa->add_option("ARQ", arquivosTesta, "arquivo .dec gravado")->type_name("ARQ");
 
   const auto recusa = [&erros](const CLI::App* verbo, const ErroArgumento& erro) {
-    erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto
-          << "\nkorv" << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
+    erros << "korv" << (verbo ? " " + verbo->get_name() : std::string{}) << ": " << erro.texto << "\nkorv"
+          << (verbo ? " " + verbo->get_name() : std::string{}) << " --help mostra o uso.\n";
     return erro.codigo;
   };
   const auto verboLido = [&]() -> const CLI::App* {
-    for (const auto* v : {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura, testa})
+    for (const auto* v :
+         {valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, copia, restaura, testa})
       if (v->parsed()) return v;
     return nullptr;
   };
@@ -247,9 +253,9 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (!verbo) {
     if (!app.remaining().empty())
       return recusa(nullptr, {"verbo desconhecido: " + app.remaining().front() +
-                                   ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
-                                   "importa, copia, restaura, testa.",
-                               kSaidaArgumentoSobrando});
+                                  ". Verbos: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, "
+                                  "importa, copia, restaura, testa.",
+                              kSaidaArgumentoSobrando});
     return recusa(nullptr,
                   {"informe o verbo: valida, lista, nova, exclui, resumo, demonstrativo, verifica, grava, importa, "
                    "copia, restaura ou testa.",
@@ -258,8 +264,7 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
   if (verbo == valida) return Executa([&] { return Valida(valida->remaining(), entrada, saida, erros); }, pasta, erros);
   if (const auto sobra = Sobras(*verbo)) return recusa(verbo, *sobra);
   if (verbo == testa) {
-    if (arquivosTesta.empty())
-      return recusa(testa, {"informe ao menos um arquivo.", kSaidaArgumentoFaltando});
+    if (arquivosTesta.empty()) return recusa(testa, {"informe ao menos um arquivo.", kSaidaArgumentoFaltando});
     return Executa([&] { return TestaArquivos(arquivosTesta, saida, erros); }, pasta, erros);
   }
   if (verbo == lista) return Executa([&] { return Lista(pasta, saida); }, pasta, erros);
@@ -309,9 +314,8 @@ int Korv(const std::vector<std::string>& argumentos, const std::filesystem::path
     std::error_code erro;
     if (!std::filesystem::is_directory(destinoCopia, erro))
       return recusa(copia, {"a pasta de destino " + destinoCopia + " não existe.", kSaidaArgumentoInvalido});
-    return Executa(
-        [&] { return Copia(pasta, std::get<std::vector<std::int64_t>>(ids), destinoCopia, saida, erros); }, pasta,
-        erros);
+    return Executa([&] { return Copia(pasta, std::get<std::vector<std::int64_t>>(ids), destinoCopia, saida, erros); },
+                   pasta, erros);
   }
   if (verbo == restaura) {
     if (arquivosRestaura.empty())

@@ -2,6 +2,7 @@
 // The printer as reports drive it: a current position in cells and lines, a
 // font, and the print engine's routines over a canvas; the cancel flag; the
 // name of the routine in progress, kept for error reports.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,14 @@
 
 namespace korv {
 
+class Mensagens;
+
 class Impressora {
  public:
+  // With the message service, the printer's own error shows its message by
+  // code; without it, every error shows its description.
   Impressora(Canvas& canvas, UserInterface& ui);
+  Impressora(Canvas& canvas, Mensagens& mensagens);
 
   Canvas& canvas() { return canvas_; }
   UserInterface& ui() { return ui_; }
@@ -41,6 +47,8 @@ class Impressora {
   int paginas() const { return paginas_; }
   void termina();
 
+  // The routines below that print catch an ErroImpressao, show it through
+  // TrataErroImpressao and end, so that the report goes on with its next step.
   void PosicaoImpressao(double dy, double coluna);
   void AvancaLinha(double dy, double coluna);
   void AjustaDireita(std::string_view texto, double margem);
@@ -51,6 +59,7 @@ class Impressora {
                            std::optional<Money> valor = std::nullopt);
   int ImprimeTextoComQuebras(int largura, std::string_view texto, double coluna);
   static int ContaLinhas(std::string_view texto);
+  // Yields once to the user interface (see cedeVez) so that a cancel can come in.
   void ImprimeTextoTabulado(std::string_view texto, double coluna, int largura);
   // Shows the error that stopped a print: "990482" for the printer's, its
   // description for any other.
@@ -61,10 +70,16 @@ class Impressora {
   void limpaCancelamento() { cancelada_ = false; }
   void rotina(std::string nome) { rotina_ = std::move(nome); }
   const std::string& ultimaRotina() const { return rotina_; }
+  // What yielding to the user interface does (the dialog processes its events).
+  void cedeVez(std::function<void()> cede) { cede_ = std::move(cede); }
 
  private:
+  void ImprimePalavraExcede(double coluna);
+
   Canvas& canvas_;
   UserInterface& ui_;
+  Mensagens* mensagens_ = nullptr;
+  std::function<void()> cede_;
   double coluna_ = 0;
   double linha_ = 0;
   int paginas_ = 1;

@@ -9,6 +9,7 @@
 #include "core/estado/EstadoPrograma.h"
 #include "tests/declaracao/AmbienteDeclaracoes.h"
 #include "tests/support/PastaPrograma.h"
+#include "tests/support/PdfTexto.h"
 
 namespace korv::teste {
 
@@ -22,7 +23,7 @@ inline Resultado RodaKorv(const std::vector<std::string>& args, const std::files
                           const std::string& entrada = {}) {
   std::istringstream in(entrada);
   std::ostringstream out, err;
-  const int rc = Korv(args, pastaPadrao, in, out, err);
+  const int rc = Korv(args, pastaPadrao, in, out, err, AbrePdfTexto());
   return {rc, out.str(), err.str()};
 }
 
