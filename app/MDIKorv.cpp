@@ -31,6 +31,7 @@
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/gravacao/GravaDeclaracoes.h"
 #include "ui/importacao/ImportaDeclaracao.h"
+#include "ui/impressao/ConfigurarImpressao.h"
 #include "ui/pendencias/ComandoVerificacao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
 #include "ui/comum/QtText.h"
@@ -162,8 +163,9 @@ void MDIKorv::criaAcoes() {
   imprimir->addAction(acao(QString::fromUtf8("&Tabela de Códigos"), QKeySequence("Ctrl+T"), [this, futuro] {
     executaComando({true, false, true, futuro(QString::fromUtf8("Imprimir Tabela de Códigos"))});
   }));
-  declaracao->addAction(acao(QString::fromUtf8("&Configurar Impressão..."), {},
-                             futuro(QString::fromUtf8("Configurar Impressão"))));
+  declaracao->addAction(acao(QString::fromUtf8("&Configurar Impressão..."), {}, [this] {
+    executaComando({false, false, false, [this] { ExecutaConfigurarImpressao(this, programa_); }});
+  }));
   declaracao->addSeparator();
   declaracao->addAction(acao(QString::fromUtf8("Sai&r"), QKeySequence("Ctrl+R"), [this] { close(); }));
 

@@ -5,7 +5,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsqlite3-dev libsqlitecpp-dev zlib1g-dev libssl-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig xvfb xauth python3)
+  fonts-liberation fontconfig xvfb xauth python3 poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
