@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "cli/CodigosSaida.h"
+#include "cli/ImpressaoPdf.h"
 #include "cli/InterfaceLote.h"
 #include "core/inicio/AberturaPasta.h"
-#include "core/mensagens/TrataErro.h"
 #include "printing/declaracao/DebitosImpressao.h"
 #include "printing/declaracao/ImpressaoDeclaracao.h"
 
@@ -51,18 +51,17 @@ int Imprime(const fs::path& pasta, const std::vector<std::int64_t>& ids, const f
   }
 
   const SelecaoImpressao selecao{ids, !debitos, debitos.value_or(std::vector<std::int64_t>{})};
-  const auto destino = fs::absolute(arquivo);
   InterfaceLote ui(erros);
   Mensagens mensagens(aberta.db, ui);
-  try {
-    const int paginas = ImprimePdf(destino, abre, ui,
-                                   [&](Impressora& impressora) { CompoeDeclaracoes(impressora, aberta.db, selecao); });
-    saida << destino.string() << '\t' << paginas << '\n';
+  const auto paginas = ImprimeArquivoPdf(arquivo, abre, mensagens, [&](Impressora& impressora) {
+    CompoeDeclaracoes(impressora, aberta.db, selecao);
+    return true;
+  });
+  if (paginas) {
+    saida << LinhaPdf(arquivo, *paginas) << '\n';
     return 0;
-  } catch (const ErroImpressao& e) {
-    TrataErro(mensagens, e.numero(), e.what());
   }
-  erros << "korv imprime: o arquivo " << destino.string() << " não foi gravado.\n";
+  erros << "korv imprime: o arquivo " << fs::absolute(arquivo).string() << " não foi gravado.\n";
   return kSaidaRecusada;
 }
 

@@ -70,13 +70,7 @@ class Linhas {
     } else {
       p_.texto(kMargemEsquerda, vencimento);
     }
-    const auto principal = r.money("Va_Principal");
-    const auto multa = r.money("Va_Multa");
-    const auto juros = r.money("Va_Juros");
-    p_.rotuloValor(kMargemEsquerda, "Valor do Principal: ", principal);
-    p_.rotuloValor(kMargemEsquerda, "Valor da Multa: ", multa);
-    p_.rotuloValor(kMargemEsquerda, "Valor dos Juros: ", juros);
-    p_.rotuloValor(kMargemEsquerda, "Valor Total do DARF: ", principal + multa + juros);
+    valores(r, "Valor Total do DARF: ");
     if (deducao)
       p_.rotuloValor(kMargemEsquerda, "Valor Deduzido do Débito: ", r.money("Va_Deducao_Debito"));
     else
@@ -118,16 +112,21 @@ class Linhas {
     p_.direita("Código da Receita: " + r.trimmed("Co_Receita"));
     p_.texto(kMargemEsquerda, "PA: " + Data(r.trimmed("Da_Periodo_Apuracao")) +
                                   "   Data de Vencimento: " + Data(r.trimmed("Da_Vencimento")));
+    valores(r, "Valor Total do DJE: ");
+  }
+
+ private:
+  // Principal, fine, interest and their total.
+  void valores(const Row& r, const char* rotuloTotal) {
     const auto principal = r.money("Va_Principal");
     const auto multa = r.money("Va_Multa");
     const auto juros = r.money("Va_Juros");
     p_.rotuloValor(kMargemEsquerda, "Valor do Principal: ", principal);
     p_.rotuloValor(kMargemEsquerda, "Valor da Multa: ", multa);
     p_.rotuloValor(kMargemEsquerda, "Valor dos Juros: ", juros);
-    p_.rotuloValor(kMargemEsquerda, "Valor Total do DJE: ", principal + multa + juros);
+    p_.rotuloValor(kMargemEsquerda, rotuloTotal, principal + multa + juros);
   }
 
- private:
   void processo(const Row& r) {
     const auto tipo = r.trimmed("In_Tipo_processo");
     p_.texto(kMargemEsquerda, "Formalização do Pedido: " + nomes_.tipoProcesso(tipo));

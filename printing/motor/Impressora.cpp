@@ -155,22 +155,17 @@ void Impressora::AjustaDireita(std::string_view texto, double margem) {
   }
 }
 
-void Impressora::ImprimeLinha(double linha, double coluna) {
-  rotina_ = "(ImprimeLinha)";
-  try {
-    posiciona(coluna, linha);
-    traca(coluna, larguraPagina() - 12, kLarguraLinha);
-    linha_ += 0.1;
-  } catch (const ErroImpressao& e) {
-    TrataErroImpressao(e);
-  }
-}
+void Impressora::ImprimeLinha(double linha, double coluna) { regua(linha, coluna, larguraPagina() - 12); }
 
 void Impressora::ImprimeLinhaRecibo(double linha, double margemEsquerda) {
+  regua(linha, margemEsquerda, larguraPagina() - 9);
+}
+
+void Impressora::regua(double linha, double deColuna, double ateColuna) {
   rotina_ = "(ImprimeLinha)";
   try {
-    posiciona(margemEsquerda, linha);
-    traca(margemEsquerda, larguraPagina() - 9, kLarguraLinha);
+    posiciona(deColuna, linha);
+    traca(deColuna, ateColuna, kLarguraLinha);
     linha_ += 0.1;
   } catch (const ErroImpressao& e) {
     TrataErroImpressao(e);

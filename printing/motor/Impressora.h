@@ -75,6 +75,8 @@ class Impressora {
 
  private:
   void ImprimePalavraExcede(double coluna);
+  // The rules of ImprimeLinha: at `linha`, then a tenth of a line down.
+  void regua(double linha, double deColuna, double ateColuna);
 
   Canvas& canvas_;
   UserInterface& ui_;

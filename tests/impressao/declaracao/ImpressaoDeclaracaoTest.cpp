@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/mensagens/Mensagens.h"
 #include "printing/declaracao/ImpressaoDeclaracao.h"
 #include "printing/motor/Impressora.h"
 #include "tests/impressao/declaracao/DeclaracaoImpressa.h"
@@ -32,13 +33,17 @@ class CanvasVigiado : public RecordingCanvas {
 
 constexpr const char* kFim = "*****  FIM  DE  IMPRESSÃO  *****";
 
+// A rule reads as a line of "-".
+bool Regua(const std::string& linha) { return !linha.empty() && linha.find_first_not_of('-') == std::string::npos; }
+
 class ImpressaoDeclaracaoTest : public ::testing::Test {
  protected:
   BancoTeste banco;
   FakeUserInterface ui;
+  Mensagens mensagens{banco.db(), ui};
   MonospaceMetrics metricas;
   CanvasVigiado canvas{metricas};
-  Impressora impressora{canvas, ui};
+  Impressora impressora{canvas, mensagens};
   std::int64_t declaracao = InsereDeclaracaoLimpa(banco.db(), kCnpjDeclarante, "201408");
 
   Database& db() { return banco.db(); }
@@ -321,7 +326,7 @@ TEST_F(ImpressaoDeclaracaoTest, RowsThatDoNotFitGoToANewPageUnderTheDebitsCodeAn
     EXPECT_NE(linhas[5].find("Página " + std::to_string(i + 1)), std::string::npos);
     EXPECT_EQ(linhas[7], "       CÓDIGO DA RECEITA: 2172-01");
     EXPECT_EQ(linhas[8], "       PERÍODO DE APURAÇÃO: Agosto/2014");
-    EXPECT_EQ(linhas[9], "-");
+    EXPECT_TRUE(Regua(linhas[9])) << linhas[9];
     EXPECT_EQ(linhas[10], "       Relação de DARF vinculados ao Débito.");
   }
   EXPECT_GT(p.size(), 3u);
@@ -341,7 +346,7 @@ Lugar Procura(const Paginas& p, const std::string& texto) {
   for (std::size_t i = 0; i < p.size(); ++i)
     for (std::size_t l = 0; l < p.linhas[i].size(); ++l)
       if (p.linhas[i][l].find(texto) != std::string::npos)
-        return {i, l >= 2 && p.linhas[i][l - 1] == "-" &&
+        return {i, l >= 2 && Regua(p.linhas[i][l - 1]) &&
                        p.linhas[i][l - 2].find("PERÍODO DE APURAÇÃO") != std::string::npos};
   ADD_FAILURE() << "sem " << texto;
   return {};
@@ -432,7 +437,7 @@ TEST_F(ImpressaoDeclaracaoTest, PrinterErrorIsShownAndThePrintGoesOn) {
   };
   const auto p = imprime();
   ASSERT_EQ(ui.caixas.size(), 1u);
-  EXPECT_EQ(ui.caixas[0].texto, "990482");
+  EXPECT_EQ(ui.caixas[0].texto, mensagens.MontaMensagem("990482"));
   EXPECT_THAT(p.texto(), HasSubstr(kFim));
 }
 
