@@ -25,17 +25,18 @@
 #include "core/inicio/Inicializacao.h"
 #include "declarations/declaracao/Declaracoes.h"
 #include "ui/comum/NavegacaoTeclado.h"
+#include "ui/comum/QtText.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/comum/TopicosAjuda.h"
 #include "ui/comum/UserEvent.h"
 #include "ui/copias/ComandosCopia.h"
 #include "ui/declaracao/DialogosDeclaracao.h"
 #include "ui/gravacao/GravaDeclaracoes.h"
 #include "ui/importacao/ImportaDeclaracao.h"
+#include "ui/impressao/ComandosImpressao.h"
 #include "ui/impressao/ConfigurarImpressao.h"
 #include "ui/pendencias/ComandoVerificacao.h"
 #include "ui/tributos/DialogoTabelaCodigos.h"
-#include "ui/comum/QtText.h"
-#include "ui/comum/TopicosAjuda.h"
 
 namespace korv {
 
@@ -63,10 +64,14 @@ class TelaAviso : public TelaDados {
 
 int ContextoDaPasta(TipoPasta tipo) {
   switch (tipo) {
-    case TipoPasta::Cadastro: return topico::kPastaCadastro;
-    case TipoPasta::DebitosCreditos: return topico::kPastaDebitosCreditos;
-    case TipoPasta::TrimestreAnterior: return topico::kPastaTrimestreAnterior;
-    case TipoPasta::Resumo: return topico::kPastaResumo;
+    case TipoPasta::Cadastro:
+      return topico::kPastaCadastro;
+    case TipoPasta::DebitosCreditos:
+      return topico::kPastaDebitosCreditos;
+    case TipoPasta::TrimestreAnterior:
+      return topico::kPastaTrimestreAnterior;
+    case TipoPasta::Resumo:
+      return topico::kPastaResumo;
   }
   return 0;
 }
@@ -146,22 +151,21 @@ void MDIKorv::criaAcoes() {
   declaracao->addSeparator();
   declaracao->addAction(
       acao(QString::fromUtf8("Verificar &Pendências"), QKeySequence("Ctrl+P"), [this] { verifica(); }));
-  declaracao->addAction(acao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QKeySequence("Ctrl+G"),
-                             [this] {
-                               executaComando({true, false, true, [this] { GravaDeclaracoes(programa_, this); }});
-                             }));
-  declaracao->addAction(acao(QString::fromUtf8("Transmitir Via &Internet..."), QKeySequence("Ctrl+I"),
-                             [this, futuro] {
-                               executaComando({true, true, false, futuro(QString::fromUtf8("Transmitir"))});
-                             }));
+  declaracao->addAction(
+      acao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QKeySequence("Ctrl+G"), [this] {
+        executaComando({true, false, true, [this] { GravaDeclaracoes(programa_, this); }});
+      }));
+  declaracao->addAction(acao(QString::fromUtf8("Transmitir Via &Internet..."), QKeySequence("Ctrl+I"), [this, futuro] {
+    executaComando({true, true, false, futuro(QString::fromUtf8("Transmitir"))});
+  }));
   auto* imprimir = declaracao->addMenu(QString::fromUtf8("&Imprimir"));
-  imprimir->addAction(acao(QString::fromUtf8("Dec&laração..."), QKeySequence("Ctrl+L"), [this, futuro] {
-    executaComando({true, false, true, futuro(QString::fromUtf8("Imprimir Declaração"))});
+  imprimir->addAction(acao(QString::fromUtf8("Dec&laração..."), QKeySequence("Ctrl+L"), [this] {
+    executaComando({true, false, true, [this] { ImprimeDeclaracoes(programa_, this); }});
   }));
   imprimir->addAction(acao(QString::fromUtf8("Reci&bo..."), QKeySequence("Ctrl+B"),
                            gravadas(futuro(QString::fromUtf8("Imprimir Recibo")))));
-  imprimir->addAction(acao(QString::fromUtf8("&Tabela de Códigos"), QKeySequence("Ctrl+T"), [this, futuro] {
-    executaComando({true, false, true, futuro(QString::fromUtf8("Imprimir Tabela de Códigos"))});
+  imprimir->addAction(acao(QString::fromUtf8("&Tabela de Códigos"), QKeySequence("Ctrl+T"), [this] {
+    executaComando({true, false, true, [this] { ImprimeTabelaCodigos(programa_, this); }});
   }));
   declaracao->addAction(acao(QString::fromUtf8("&Configurar Impressão..."), {}, [this] {
     executaComando({false, false, false, [this] { ExecutaConfigurarImpressao(this, programa_); }});
@@ -175,19 +179,21 @@ void MDIKorv::criaAcoes() {
   ferramentas->addAction(acao(QString::fromUtf8("&Restaurar Cópia de Segurança..."), {},
                               gravadas([this, pedeAjuda] { RestauraCopiasSeguranca(programa_, this, pedeAjuda); })));
   ferramentas->addAction(acao(QString::fromUtf8("&Manutenção da Tabela de Códigos"), {}, [this] {
-    executaComando({true, false, true, [this] {
-                      ExecutaTabelaCodigos(programa_, this, [this](int contexto) { ajuda(contexto); });
-                    }});
+    executaComando({true, false, true,
+                    [this] { ExecutaTabelaCodigos(programa_, this, [this](int contexto) { ajuda(contexto); }); }});
   }));
 
   auto* menuAjuda = menuBar()->addMenu(QString::fromUtf8("&Ajuda"));
   menuAjuda->addAction(acao(QString::fromUtf8("&Conteúdo"), {}, [this] { ajuda(contextoAtivo()); }));
   auto* instrucoes = menuAjuda->addMenu(QString::fromUtf8("Instruções de &Preenchimento"));
   instrucoes->addAction(acao(QString::fromUtf8("Pasta Cadastro"), {}, [this] { ajuda(topico::kPastaCadastro); }));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Débitos / Créditos"), {}, [this] { ajuda(topico::kPastaDebitosCreditos); }));
-  instrucoes->addAction(acao(QString::fromUtf8("Pasta Trimestre Anterior"), {}, [this] { ajuda(topico::kPastaTrimestreAnterior); }));
+  instrucoes->addAction(
+      acao(QString::fromUtf8("Pasta Débitos / Créditos"), {}, [this] { ajuda(topico::kPastaDebitosCreditos); }));
+  instrucoes->addAction(
+      acao(QString::fromUtf8("Pasta Trimestre Anterior"), {}, [this] { ajuda(topico::kPastaTrimestreAnterior); }));
   instrucoes->addAction(acao(QString::fromUtf8("Pasta Resumo"), {}, [this] { ajuda(topico::kPastaResumo); }));
-  menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Importação"), {}, [this] { ajuda(topico::kImportacao); }));
+  menuAjuda->addAction(
+      acao(QString::fromUtf8("Instruções de &Importação"), {}, [this] { ajuda(topico::kImportacao); }));
   menuAjuda->addAction(acao(QString::fromUtf8("Instruções de &Navegação"), {}, [this] { ajuda(topico::kNavegacao); }));
   menuAjuda->addAction(acao(QString::fromUtf8("&Acesso à Página da ZAV na Internet"), {}, [this] {
     QDesktopServices::openUrl(QUrl(Q(programa_.settings.value("Internet", "PaginaAgencia", ""))));
@@ -212,8 +218,17 @@ void MDIKorv::criaAcoes() {
   botao(QString::fromUtf8("&Gravar Declaração Para Entrega à ZAV..."), QStyle::SP_DialogSaveButton,
         QString::fromUtf8("Gravar declaração corrente para entrega à ZAV"));
   barra_->addSeparator();
-  botao(QString::fromUtf8("Dec&laração..."), QStyle::SP_FileDialogDetailedView,
-        QString::fromUtf8("Imprimir declaração corrente"));
+  {
+    // The toolbar prints the open declaration without the print screen or the preview.
+    const auto dica = QString::fromUtf8("Imprimir declaração corrente");
+    auto* a = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), dica, this);
+    a->setToolTip(dica);
+    connect(a, &QAction::triggered, this, [this] {
+      executaComando({true, false, true, [this] { ImprimeDeclaracaoCorrente(programa_, this); }});
+    });
+    barra_->addAction(a);
+    acoes_[QString::fromUtf8("barra:Dec&laração...")] = a;
+  }
   barra_->addSeparator();
   botao(QString::fromUtf8("Transmitir Via &Internet..."), QStyle::SP_ArrowUp,
         QString::fromUtf8("Transmitir declaração via Internet"));
@@ -224,8 +239,8 @@ void MDIKorv::criaAcoes() {
 }
 
 void MDIKorv::aplicaDisponibilidade() {
-  const auto d = DisponibilidadeComandos(programa_.estado.correntes.declaracao.aberta(),
-                                         programa_.estado.quantidadeDeclaracoes);
+  const auto d =
+      DisponibilidadeComandos(programa_.estado.correntes.declaracao.aberta(), programa_.estado.quantidadeDeclaracoes);
   const auto liga = [this](const char* nome, bool ligado) {
     const auto texto = QString::fromUtf8(nome);
     if (acoes_.count(texto)) acoes_[texto]->setEnabled(ligado);

@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -21,6 +24,9 @@
 #include "tests/support/PastaPrograma.h"
 #include "tests/support/TelaQt.h"
 #include "ui/comum/TelaDados.h"
+#include "ui/impressao/ExecutaImpressao.h"
+#include "ui/impressao/Impressoras.h"
+#include "ui/impressao/VisualizarImpressao.h"
 
 namespace korv {
 namespace {
@@ -66,9 +72,10 @@ class JanelaPrincipal : public ::testing::Test {
       });
   }
   void abre(const std::string& mofg, const std::string& situacao = "0") {
-    programa->db.execute("INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial) "
-                         "VALUES ('11222333000181', ?, 'EMPRESA DE TESTE LTDA', ?)",
-                         {mofg, situacao});
+    programa->db.execute(
+        "INSERT INTO DECLARACAO (Nu_CNPJ, In_mofg, No_Nome_Empresarial, In_Situacao_Especial) "
+        "VALUES ('11222333000181', ?, 'EMPRESA DE TESTE LTDA', ?)",
+        {mofg, situacao});
     programa->estado.correntes.declaracao.carrega(
         *programa->db.first("SELECT * FROM DECLARACAO WHERE Id_Declaracao = ?", {programa->db.lastInsertId()}));
     janela->abreVista();
@@ -200,9 +207,10 @@ TEST_F(JanelaPrincipal, AScreenFillsTheWorkAreaWithoutWindowControlsInTheMenuBar
 TEST_F(JanelaPrincipal, SavingKeepsTheTreeWhereItWasScrolled) {
   abre("201806");
   for (int g = 1; g <= 13; ++g)
-    programa->db.execute("INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita, No_Pa) "
-                         "VALUES (?, '1', ?, '022001', '2º Trimestre / 2018')",
-                         {programa->estado.correntes.declaracao.id, (g < 10 ? "0" : "") + std::to_string(g)});
+    programa->db.execute(
+        "INSERT INTO DEBITO (Id_Declaracao, In_Tipo, In_Grupo_Tributo, Co_Receita, No_Pa) "
+        "VALUES (?, '1', ?, '022001', '2º Trimestre / 2018')",
+        {programa->estado.correntes.declaracao.id, (g < 10 ? "0" : "") + std::to_string(g)});
   teste::Ativa(*janela, {1000, 600});
   janela->abreVista();
   auto* painel = janela->findChild<PainelNavegacao*>();
@@ -236,6 +244,43 @@ TEST(PainelIdentificacao, LongNamesAreCut) {
   EXPECT_EQ(NomeNoPainel("CURTA"), " CURTA");
   const QString longo(50, 'A');
   EXPECT_EQ(NomeNoPainel(longo), " " + QString(45, 'A') + " ......");
+}
+
+TEST_F(JanelaPrincipal, TheToolbarPrintsTheOpenDeclarationOnTheDefaultPrinter) {
+  DefineListaImpressoras([] { return std::vector<std::string>{kImpressoraPdf}; });
+  GravaImpressoraPadrao(dir, kImpressoraPdf);
+  const auto destino = dir / "corrente.pdf";
+  DefinePerguntaArquivoPdf([destino](QWidget*) { return destino; });
+  abre("202403");
+  acao(QString::fromUtf8("Imprimir declaração corrente"))->trigger();
+  DefineListaImpressoras({});
+  DefinePerguntaArquivoPdf({});
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", QString::fromStdString(destino.string()), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  const auto texto = pdftotext.readAllStandardOutput().toStdString();
+  EXPECT_NE(texto.find("EMPRESA DE TESTE LTDA"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("FIM  DE  IMPRESSÃO"), std::string::npos) << texto;
+  EXPECT_TRUE(ui.caixas.empty());
+}
+
+TEST_F(JanelaPrincipal, TheCodeTableOpensInThePreview) {
+  DefineListaImpressoras([] { return std::vector<std::string>{kImpressoraPdf}; });
+  std::string pagina;
+  std::function<void()> espera = [&] {
+    auto* previa = qobject_cast<VisualizarImpressao*>(QApplication::activeModalWidget());
+    if (!previa) {
+      QTimer::singleShot(10, espera);
+      return;
+    }
+    pagina = teste::Filho<QLabel>(*previa, "pagina")->text().toStdString();
+    previa->reject();
+  };
+  QTimer::singleShot(0, espera);
+  acao(QString::fromUtf8("&Tabela de Códigos"))->trigger();
+  DefineListaImpressoras({});
+  EXPECT_EQ(pagina.rfind("Página 1 de ", 0), 0u) << pagina;
+  EXPECT_TRUE(ui.caixas.empty());
 }
 
 }  // namespace

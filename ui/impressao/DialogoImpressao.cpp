@@ -23,6 +23,8 @@ QString TituloImpressao(TipoImpressao tipo) {
       return QString::fromUtf8("Impressão do Recibo");
     case TipoImpressao::Declaracao:
       return QString::fromUtf8("Impressão da declaração");
+    case TipoImpressao::TabelaCodigos:
+      return QString::fromUtf8("Impressão da Tabela de Códigos");
     case TipoImpressao::Pendencias:
     case TipoImpressao::PendenciasImportacao:
       break;

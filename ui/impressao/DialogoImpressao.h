@@ -12,7 +12,7 @@ namespace korv {
 class Impressora;
 
 // Kinds 1 to 3 are the pendency report, the receipt and the import's pendency report.
-enum class TipoImpressao { Pendencias = 1, Recibo = 2, PendenciasImportacao = 3, Declaracao = 4 };
+enum class TipoImpressao { Pendencias = 1, Recibo = 2, PendenciasImportacao = 3, Declaracao = 4, TabelaCodigos = 5 };
 
 QString TituloImpressao(TipoImpressao tipo);
 
