@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <regex>
 
 #include "app/MDIKorv.h"
 #include "app/PainelIdentificacao.h"
@@ -260,7 +261,7 @@ TEST_F(JanelaPrincipal, TheToolbarPrintsTheOpenDeclarationOnTheDefaultPrinter) {
   ASSERT_TRUE(pdftotext.waitForFinished(30000));
   const auto texto = pdftotext.readAllStandardOutput().toStdString();
   EXPECT_NE(texto.find("EMPRESA DE TESTE LTDA"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("FIM  DE  IMPRESSÃO"), std::string::npos) << texto;
+  EXPECT_TRUE(std::regex_search(texto, std::regex("FIM +DE +IMPRESSÃO"))) << texto;
   EXPECT_TRUE(ui.caixas.empty());
 }
 

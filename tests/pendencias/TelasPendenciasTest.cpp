@@ -33,15 +33,14 @@ TEST_F(JanelaVerificacaoTest, StartsTheRunWhenShownAndClosesWithItsResult) {
   std::vector<int> barra;
   bool visivel = false;
   JanelaVerificacao* janela = nullptr;
-  JanelaVerificacao j(
-      [&](ProgressoVerificacao& progresso) {
-        visivel = janela->isVisible();
-        for (int p : {10, 50, 100}) {
-          progresso.avanca(p);
-          barra.push_back(janela->findChild<QProgressBar*>("ProEscala")->value());
-        }
-        return ResultadoVerificacao{Estado::Verificada, 2, 3, 5};
-      });
+  JanelaVerificacao j([&](ProgressoVerificacao& progresso) {
+    visivel = janela->isVisible();
+    for (int p : {10, 50, 100}) {
+      progresso.avanca(p);
+      barra.push_back(janela->findChild<QProgressBar*>("ProEscala")->value());
+    }
+    return ResultadoVerificacao{Estado::Verificada, 2, 3, 5};
+  });
   janela = &j;
   EXPECT_FALSE(j.windowFlags() & Qt::WindowCloseButtonHint);
   ASSERT_NE(j.findChild<QGroupBox*>(), nullptr);
@@ -138,7 +137,7 @@ class TelaRelacaoTest : public ::testing::Test {
 
 TEST_F(TelaRelacaoTest, ShowsTheHeaderTheLegendsAndOneRowPerPendency) {
   const RelacaoPendencias relacao(ambiente.db(), id);
-  TelaRelacaoPendencias tela(relacao, ambiente.ui);
+  TelaRelacaoPendencias tela(relacao, [](QWidget*) {});
   teste::Ativa(tela, {1040, 640});
   EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Relação de Pendências"));
   EXPECT_TRUE(tela.isModal());
@@ -157,7 +156,8 @@ TEST_F(TelaRelacaoTest, ShowsTheHeaderTheLegendsAndOneRowPerPendency) {
   EXPECT_EQ(titulos, QStringList({"Nome da Ficha", QString::fromUtf8("Definição"), QString::fromUtf8("Descrição")}));
   ASSERT_EQ(grade->rowCount(), 2);
   EXPECT_EQ(grade->item(0, 1)->text(), "ERRO");
-  EXPECT_EQ(grade->item(1, 0)->text(), QString::fromUtf8("Débitos/Créditos\nPagamento\nIPI  :0001-81  5239-01  Março / 2024"));
+  EXPECT_EQ(grade->item(1, 0)->text(),
+            QString::fromUtf8("Débitos/Créditos\nPagamento\nIPI  :0001-81  5239-01  Março / 2024"));
   EXPECT_EQ(grade->item(1, 1)->text(), "AVISO");
   EXPECT_EQ(grade->item(1, 2)->text(), QString::fromUtf8("Valor pago maior.\nDARF  PA 31/03/2024\nVr. 1.000,00"));
   // Every line of a row is readable: the three-line row is about three times as tall.
@@ -165,14 +165,13 @@ TEST_F(TelaRelacaoTest, ShowsTheHeaderTheLegendsAndOneRowPerPendency) {
   EXPECT_EQ(QApplication::focusWidget(), grade);
 }
 
-TEST_F(TelaRelacaoTest, ImprimirSaysItIsNotAvailableAndFecharCloses) {
+TEST_F(TelaRelacaoTest, ImprimirPrintsOverTheListAndFecharCloses) {
   const RelacaoPendencias relacao(ambiente.db(), id);
-  TelaRelacaoPendencias tela(relacao, ambiente.ui);
+  QWidget* impressaSobre = nullptr;
+  TelaRelacaoPendencias tela(relacao, [&](QWidget* janela) { impressaSobre = janela; });
   teste::Ativa(tela, {1040, 640});
   teste::AtalhoAlt(Qt::Key_I);
-  ASSERT_EQ(ambiente.ui.caixas.size(), 1u);
-  EXPECT_EQ(ambiente.ui.caixas[0].texto, kImpressaoIndisponivel);
-  EXPECT_EQ(ambiente.ui.caixas[0].estilo, estilo::kInformation);
+  EXPECT_EQ(impressaSobre, &tela);
   EXPECT_TRUE(tela.isVisible());
   teste::AtalhoAlt(Qt::Key_F);
   EXPECT_FALSE(tela.isVisible());
@@ -180,7 +179,7 @@ TEST_F(TelaRelacaoTest, ImprimirSaysItIsNotAvailableAndFecharCloses) {
 
 TEST_F(TelaRelacaoTest, FitsTheScreenWithItsColumnsWhole) {
   const RelacaoPendencias relacao(ambiente.db(), id);
-  TelaRelacaoPendencias tela(relacao, ambiente.ui);
+  TelaRelacaoPendencias tela(relacao, [](QWidget*) {});
   tela.show();
   EXPECT_LE(tela.width(), 1366);
   EXPECT_LE(tela.height(), 768 - 60);

@@ -17,8 +17,10 @@
 #include "core/mensagens/Mensagens.h"
 #include "printing/motor/Impressora.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DeclaracaoLimpa.h"
 #include "tests/support/FakeUserInterface.h"
 #include "tests/support/TelaQt.h"
+#include "ui/impressao/ComandosImpressao.h"
 #include "ui/impressao/ConfigurarImpressao.h"
 #include "ui/impressao/DialogoImpressao.h"
 #include "ui/impressao/ExecutaImpressao.h"
@@ -243,6 +245,26 @@ TEST_F(ImpressaoQt, TheChosenPrinterIsKeptInTheSettingsWhileItIsInstalled) {
   texto << in.rdbuf();
   EXPECT_EQ(texto.str(), std::string("; comentário\n[Acesso]\nUsuario=X\n\n[Impressao]\nImpressora=") + kImpressoraPdf +
                              "\n\n[Internet]\nPagina=p\n");
+}
+
+TEST_F(ImpressaoQt, ThePendencyListPrintsItsHeaderPageWhenThereIsNoPendency) {
+  const auto id = teste::InsereDeclaracaoLimpa(banco_.db(), "11222333000181", "202403");
+  std::string pagina;
+  QuandoAbrir<VisualizarImpressao>([&pagina](VisualizarImpressao& previa) {
+    pagina = teste::Filho<QLabel>(previa, "pagina")->text().toStdString();
+    teste::Filho<QPushButton>(previa, "fechar")->click();
+  });
+  ImprimePendencias(banco_.db(), mensagens_, pasta_, id, nullptr);
+  EXPECT_EQ(pagina, "Página 1 de 1");
+  ASSERT_EQ(ui_.caixas.size(), 1u);
+  EXPECT_EQ(ui_.caixas[0].texto, "Não existe Pendência.");
+}
+
+TEST_F(ImpressaoQt, ThePendencyListWithoutPrintersSaysSo) {
+  DefineListaImpressoras([] { return std::vector<std::string>{}; });
+  ImprimePendencias(banco_.db(), mensagens_, pasta_, 1, nullptr);
+  ASSERT_EQ(ui_.caixas.size(), 1u);
+  EXPECT_EQ(ui_.caixas[0].texto, "Não há impressora instalada.");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/comum/Formulario.h"
 #include "ui/comum/QtText.h"
 #include "ui/comum/UserEvent.h"
+#include "ui/impressao/ComandosImpressao.h"
 #include "ui/pendencias/TelaRelacaoPendencias.h"
 #include "verification/pendencias/RelacaoPendencias.h"
 
@@ -59,6 +60,8 @@ TelaConfirmaGravacao::TelaConfirmaGravacao(AmbienteGravacao ambiente, std::vecto
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       db_(ambiente.db),
       ui_(ambiente.mensagens.ui()),
+      mensagens_(ambiente.mensagens),
+      pastaPrograma_(ambiente.pastaPrograma),
       logica_(std::move(ambiente), std::move(marcadas)) {
   setWindowTitle(Q(kTituloGravacao));
   setModal(true);
@@ -184,8 +187,10 @@ void TelaConfirmaGravacao::encerra() {
 void TelaConfirmaGravacao::pendencias() {
   if (!logica_.pendenciasHabilitado()) return;
   RunReportingFailure(ui_, [this] {
-    const RelacaoPendencias relacao(db_, logica_.atual());
-    TelaRelacaoPendencias tela(relacao, ui_, this);
+    const auto id = logica_.atual();
+    const RelacaoPendencias relacao(db_, id);
+    TelaRelacaoPendencias tela(
+        relacao, [this, id](QWidget* janela) { ImprimePendencias(db_, mensagens_, pastaPrograma_, id, janela); }, this);
     tela.exec();
   });
 }
@@ -221,10 +226,9 @@ void TelaConfirmaGravacao::sincroniza() {
   unidade_->setEnabled(logica_.unidadeHabilitada());
 
   const bool visiveis = logica_.botoesVisiveis();
-  for (auto [botao, ligado] : {std::pair{gravar_, logica_.gravarHabilitado()},
-                               std::pair{pendencias_, logica_.pendenciasHabilitado()},
-                               std::pair{cancelar_, logica_.cancelarHabilitado()},
-                               std::pair{encerrar_, logica_.encerrarHabilitado()}}) {
+  for (auto [botao, ligado] :
+       {std::pair{gravar_, logica_.gravarHabilitado()}, std::pair{pendencias_, logica_.pendenciasHabilitado()},
+        std::pair{cancelar_, logica_.cancelarHabilitado()}, std::pair{encerrar_, logica_.encerrarHabilitado()}}) {
     botao->setEnabled(ligado);
     botao->setVisible(visiveis);
   }
@@ -254,9 +258,7 @@ void TelaConfirmaGravacao::atendeEventos() {
   desdeEventos_.restart();
 }
 
-void TelaConfirmaGravacao::reject() {
-  cancela();
-}
+void TelaConfirmaGravacao::reject() { cancela(); }
 
 void TelaConfirmaGravacao::closeEvent(QCloseEvent* event) {
   // The screen closes by its buttons only.

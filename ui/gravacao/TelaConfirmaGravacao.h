@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "delivery/fluxo/ConfirmacaoGravacao.h"
@@ -54,6 +55,8 @@ class TelaConfirmaGravacao : public QDialog, public ProgressoVerificacao, public
 
   Database& db_;
   UserInterface& ui_;
+  Mensagens& mensagens_;
+  std::filesystem::path pastaPrograma_;
   ConfirmacaoGravacao logica_;
   QGroupBox* moldura_;
   QLabel* nome_;

@@ -2,6 +2,7 @@
 
 #include "core/inicio/Inicializacao.h"
 #include "printing/declaracao/ImpressaoDeclaracao.h"
+#include "printing/pendencias/RelatorioPendencias.h"
 #include "printing/tabela/TabelaCodigos.h"
 #include "ui/impressao/ExecutaImpressao.h"
 #include "ui/impressao/declaracao/TelaImprimirDeclaracao.h"
@@ -12,9 +13,9 @@ namespace {
 
 // A failure other than the printer's own is shown and the document dropped,
 // so that a half printout never looks complete.
-void CompoeDeclaracoes(Impressora& impressora, const Database& db, const SelecaoImpressao& selecao) {
+void CompoeOuDescarta(Impressora& impressora, const Database& db, const SelecaoImpressao& selecao) {
   try {
-    if (!korv::CompoeDeclaracoes(impressora, db, selecao)) impressora.CancelaImpressao();
+    if (!CompoeDeclaracoes(impressora, db, selecao)) impressora.CancelaImpressao();
   } catch (const ErroImpressao& e) {
     impressora.TrataErroImpressao(e);
     impressora.CancelaImpressao();
@@ -24,7 +25,7 @@ void CompoeDeclaracoes(Impressora& impressora, const Database& db, const Selecao
 void Imprime(Programa& programa, QWidget* janela, const SelecaoImpressao& selecao, bool previsualiza) {
   ExecutaImpressao(
       janela, programa, TipoImpressao::Declaracao,
-      [&](Impressora& impressora) { CompoeDeclaracoes(impressora, programa.db, selecao); }, previsualiza);
+      [&](Impressora& impressora) { CompoeOuDescarta(impressora, programa.db, selecao); }, previsualiza);
 }
 
 }  // namespace
@@ -46,6 +47,14 @@ void ImprimeTabelaCodigos(Programa& programa, QWidget* janela) {
     if (korv::ImprimeTabelaCodigos(impressora, programa.db, programa.mensagens) != DesfechoTabela::Impressa)
       impressora.CancelaImpressao();
   });
+}
+
+void ImprimePendencias(const Database& db, Mensagens& mensagens, const std::filesystem::path& pastaPrograma,
+                       std::int64_t idDeclaracao, QWidget* janela) {
+  ExecutaImpressao(
+      janela, mensagens, pastaPrograma, TipoImpressao::Pendencias,
+      [&](Impressora& impressora) { ImprimeRelatorioPendencias(impressora, db, mensagens, idDeclaracao); }, true,
+      [&] { ConfereImpressoraPendencias(mensagens, {}); });
 }
 
 }  // namespace korv

@@ -2,6 +2,7 @@
 
 #include "core/inicio/Inicializacao.h"
 #include "ui/comum/UserEvent.h"
+#include "ui/impressao/ComandosImpressao.h"
 #include "ui/pendencias/JanelaVerificacao.h"
 #include "ui/pendencias/TelaRelacaoPendencias.h"
 #include "verification/pendencias/DesfechoVerificacao.h"
@@ -25,8 +26,14 @@ void VerificaDeclaracaoCorrente(Programa& programa, QWidget* pai) {
   const auto resultado = ExecutaVerificacao(programa, pai);
   if (!resultado || ConcluiVerificacao(programa.mensagens, *resultado) != DesfechoVerificacao::Relacao) return;
   RunReportingFailure(programa.mensagens.ui(), [&] {
-    const RelacaoPendencias relacao(programa.db, programa.estado.correntes.declaracao.id);
-    TelaRelacaoPendencias tela(relacao, programa.mensagens.ui(), pai);
+    const auto id = programa.estado.correntes.declaracao.id;
+    const RelacaoPendencias relacao(programa.db, id);
+    TelaRelacaoPendencias tela(
+        relacao,
+        [&programa, id](QWidget* janela) {
+          ImprimePendencias(programa.db, programa.mensagens, programa.estado.diretorioPrograma, id, janela);
+        },
+        pai);
     tela.exec();
   });
 }

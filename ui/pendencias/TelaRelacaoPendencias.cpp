@@ -13,8 +13,9 @@
 
 namespace korv {
 
-TelaRelacaoPendencias::TelaRelacaoPendencias(const RelacaoPendencias& relacao, UserInterface& ui, QWidget* parent)
-    : QDialog(parent), ui_(ui) {
+TelaRelacaoPendencias::TelaRelacaoPendencias(const RelacaoPendencias& relacao, std::function<void(QWidget*)> imprime,
+                                             QWidget* parent)
+    : QDialog(parent), imprime_(std::move(imprime)) {
   setWindowTitle(Q(kTituloRelacaoPendencias));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -33,15 +34,11 @@ TelaRelacaoPendencias::TelaRelacaoPendencias(const RelacaoPendencias& relacao, U
 
   const auto botoes = NovosBotoesRelacao(this);
   layout->addLayout(botoes.linha);
-  connect(botoes.imprimir, &QPushButton::clicked, this, &TelaRelacaoPendencias::imprime);
+  connect(botoes.imprimir, &QPushButton::clicked, this, [this] { imprime_(this); });
   connect(botoes.fechar, &QPushButton::clicked, this, &QDialog::accept);
 
   resize(1040, 640);
   grade_->setFocus();
-}
-
-void TelaRelacaoPendencias::imprime() {
-  ui_.showMessage(kImpressaoIndisponivel, estilo::kInformation, kTituloPrograma);
 }
 
 }  // namespace korv

@@ -3,8 +3,8 @@
 // legends and the grid of the pendencies (location, kind, text), with
 // "&Imprimir" and "&Fechar". Read-only and modal.
 #include <QDialog>
+#include <functional>
 
-#include "core/mensagens/UserInterface.h"
 #include "verification/pendencias/RelacaoPendencias.h"
 
 class QTableWidget;
@@ -14,12 +14,12 @@ namespace korv {
 class TelaRelacaoPendencias : public QDialog {
   Q_OBJECT
  public:
-  TelaRelacaoPendencias(const RelacaoPendencias& relacao, UserInterface& ui, QWidget* parent = nullptr);
+  // `imprime` prints the report of the list, over the window it is given.
+  TelaRelacaoPendencias(const RelacaoPendencias& relacao, std::function<void(QWidget*)> imprime,
+                        QWidget* parent = nullptr);
 
  private:
-  void imprime();
-
-  UserInterface& ui_;
+  std::function<void(QWidget*)> imprime_;
   QTableWidget* grade_;
 };
 

@@ -16,9 +16,6 @@ inline constexpr const char* kLegendaErro = "ERRO  >>>  IMPEDE a gravação da d
 inline constexpr const char* kLegendaAviso =
     "AVISO >>>  NÃO IMPEDE a gravação da declaração. Além disso, não contempla todas as possibilidades de\n"
     "verificação e pode, inclusive, não se aplicar à situação da pessoa jurídica declarante.";
-// "&Imprimir" until the report can be printed.
-inline constexpr const char* kImpressaoIndisponivel =
-    "A impressão da relação de pendências ainda não está disponível nesta versão do programa.";
 
 struct CabecalhoRelacao {
   std::string cnpj;       // "11.222.333/0001-81"
