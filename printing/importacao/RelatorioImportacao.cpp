@@ -87,7 +87,7 @@ class Pagina {
   const CabecalhoImportacaoImpresso& c_;
 };
 
-void ImprimePendencia(Impressora& imp, const PendenciaImportacao& p) {
+void ImprimePendencia(Impressora& imp, const PendenciaImportacaoImpressa& p) {
   imp.PosicaoImpressao(1, 9);
   imp.fonte("Courier New", 10, true);
   imp.imprime("Registro " + p.sequencia + " - " + p.nomeFicha);
@@ -117,8 +117,8 @@ CabecalhoImportacaoImpresso LeCabecalhoImportacao(const Database& db, const Iden
   return c;
 }
 
-std::vector<PendenciaImportacao> LePendenciasImportacao(const Database& db) {
-  std::vector<PendenciaImportacao> pendencias;
+std::vector<PendenciaImportacaoImpressa> LePendenciasImportacao(const Database& db) {
+  std::vector<PendenciaImportacaoImpressa> pendencias;
   db.each(
       "SELECT Co_Sequencia, NO_FICHA, NO_CREDITO, In_Mensagem, No_Mensagem FROM ERRO "
       "ORDER BY CAST(Nu_Ficha AS INTEGER), Co_Sequencia, rowid",
@@ -131,7 +131,7 @@ std::vector<PendenciaImportacao> LePendenciasImportacao(const Database& db) {
 
 DesfechoImportacaoImpressa CompoeRelatorioImportacao(Impressora& imp, Mensagens& mensagens,
                                                      const CabecalhoImportacaoImpresso& c,
-                                                     const std::vector<PendenciaImportacao>& pendencias) {
+                                                     const std::vector<PendenciaImportacaoImpressa>& pendencias) {
   imp.rotina("(ImprimePendenciasImportacao)");
   Pagina pagina(imp, c);
   int numero = 1;

@@ -25,7 +25,7 @@ struct CabecalhoImportacaoImpresso {
 CabecalhoImportacaoImpresso LeCabecalhoImportacao(const Database& db, const IdentidadeImportacao& identidade,
                                                   const std::string& nomeEmpresarial);
 
-struct PendenciaImportacao {
+struct PendenciaImportacaoImpressa {
   std::string sequencia;  // Co_Sequencia
   std::string nomeFicha;
   std::string campo;  // NO_CREDITO
@@ -34,7 +34,7 @@ struct PendenciaImportacao {
 };
 
 // ERRO's rows in the list's order. Throws ErroBanco.
-std::vector<PendenciaImportacao> LePendenciasImportacao(const Database& db);
+std::vector<PendenciaImportacaoImpressa> LePendenciasImportacao(const Database& db);
 
 enum class DesfechoImportacaoImpressa {
   Impresso,
@@ -45,7 +45,7 @@ enum class DesfechoImportacaoImpressa {
 // Lays out the report; the caller ends the document unless it failed.
 DesfechoImportacaoImpressa CompoeRelatorioImportacao(Impressora& impressora, Mensagens& mensagens,
                                                      const CabecalhoImportacaoImpresso& cabecalho,
-                                                     const std::vector<PendenciaImportacao>& pendencias);
+                                                     const std::vector<PendenciaImportacaoImpressa>& pendencias);
 
 // The import list's "&Imprimir". Throws ErroBanco.
 DesfechoImportacaoImpressa ImprimeRelatorioImportacao(Impressora& impressora, const Database& db, Mensagens& mensagens,

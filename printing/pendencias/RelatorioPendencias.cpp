@@ -80,7 +80,7 @@ bool FichaDeCredito(const PendenciaGravada& p) {
 // Each step of the header is a point where a cancel is seen.
 class Pagina {
  public:
-  Pagina(Impressora& imp, const CabecalhoPendencias& c) : imp_(imp), c_(c) {}
+  Pagina(Impressora& imp, const CabecalhoPendenciasImpresso& c) : imp_(imp), c_(c) {}
 
   // False when the print was cancelled on the way.
   bool cabecalho(int numero) {
@@ -163,7 +163,7 @@ class Pagina {
   }
 
   Impressora& imp_;
-  const CabecalhoPendencias& c_;
+  const CabecalhoPendenciasImpresso& c_;
 };
 
 void ImprimePendencia(Impressora& imp, const PendenciaGravada& p) {
@@ -201,8 +201,8 @@ std::vector<std::string> LocalizacaoPendencia(const PendenciaGravada& p) {
   return linhas;
 }
 
-CabecalhoPendencias LeCabecalhoPendencias(const Database& db, std::int64_t idDeclaracao) {
-  CabecalhoPendencias c;
+CabecalhoPendenciasImpresso LeCabecalhoPendencias(const Database& db, std::int64_t idDeclaracao) {
+  CabecalhoPendenciasImpresso c;
   c.contagem = ContaPendencias(db);
   const auto d = db.first(
       "SELECT Nu_CNPJ, No_Nome_Empresarial, In_mofg, In_Situacao_Especial, Da_Evento, In_Retificadora "
@@ -223,7 +223,8 @@ CabecalhoPendencias LeCabecalhoPendencias(const Database& db, std::int64_t idDec
   return c;
 }
 
-DesfechoPendencias CompoeRelatorioPendencias(Impressora& imp, Mensagens& mensagens, const CabecalhoPendencias& c,
+DesfechoPendencias CompoeRelatorioPendencias(Impressora& imp, Mensagens& mensagens,
+                                             const CabecalhoPendenciasImpresso& c,
                                              const std::vector<PendenciaGravada>& pendencias) {
   imp.rotina("(ImprimePendencias)");
   Pagina pagina(imp, c);

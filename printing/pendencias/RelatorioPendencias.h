@@ -16,7 +16,7 @@ namespace korv {
 inline constexpr const char* kSemImpressora = "Não há impressora instalada.";
 inline constexpr const char* kSemPendencia = "Não existe Pendência.";
 
-struct CabecalhoPendencias {
+struct CabecalhoPendenciasImpresso {
   std::string cnpj;  // 14 digits
   std::string nomeEmpresarial;
   std::string mesAno;    // "MARÇO 2024"
@@ -27,7 +27,7 @@ struct CabecalhoPendencias {
 
 // The declaration's header and ERRO's counts; a missing declaration leaves
 // all but the counts blank. Throws ErroBanco.
-CabecalhoPendencias LeCabecalhoPendencias(const Database& db, std::int64_t idDeclaracao);
+CabecalhoPendenciasImpresso LeCabecalhoPendencias(const Database& db, std::int64_t idDeclaracao);
 
 // The lines of a row's place, by its location format; blank lines left out.
 std::vector<std::string> LocalizacaoPendencia(const PendenciaGravada& pendencia);
@@ -41,7 +41,7 @@ enum class DesfechoPendencias {
 
 // Lays out the report; the caller ends the document unless it failed.
 DesfechoPendencias CompoeRelatorioPendencias(Impressora& impressora, Mensagens& mensagens,
-                                             const CabecalhoPendencias& cabecalho,
+                                             const CabecalhoPendenciasImpresso& cabecalho,
                                              const std::vector<PendenciaGravada>& pendencias);
 
 // The pendency list's "&Imprimir": the report of ERRO's rows for the

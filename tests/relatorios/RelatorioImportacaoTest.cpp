@@ -15,13 +15,14 @@ using ::testing::Not;
 const CabecalhoImportacaoImpresso kCabecalho{"11222333000181", "Empresa Exemplo Ltda", "MAR 2024",
                                              "Extinção - 15/03/2024", 1};
 
-PendenciaImportacao Pendencia(const std::string& sequencia, const std::string& texto, const std::string& tipo = "2") {
+PendenciaImportacaoImpressa Pendencia(const std::string& sequencia, const std::string& texto,
+                                      const std::string& tipo = "2") {
   return {sequencia, "Valor do Débito", "", tipo, texto};
 }
 
 class RelatorioImportacaoTest : public ::testing::Test {
  protected:
-  DesfechoImportacaoImpressa compoe(const std::vector<PendenciaImportacao>& pendencias) {
+  DesfechoImportacaoImpressa compoe(const std::vector<PendenciaImportacaoImpressa>& pendencias) {
     return CompoeRelatorioImportacao(impressora, amb.mensagens, kCabecalho, pendencias);
   }
 
@@ -62,7 +63,7 @@ TEST_F(RelatorioImportacaoTest, RowsFollowTheHeaderWithTheirRecordFieldKindAndMe
 // printed whole on its page, and only the next one opens a page, which has
 // the title and its number but neither the legend nor the count.
 TEST_F(RelatorioImportacaoTest, ARowStartedBeforeLine54EndsOnItsPageAndTheNextOneOpensAnother) {
-  std::vector<PendenciaImportacao> pendencias;
+  std::vector<PendenciaImportacaoImpressa> pendencias;
   for (int i = 0; i < 30; ++i)
     pendencias.push_back(Pendencia(std::to_string(100000 + i), "Mensagem " + std::to_string(i) + " " +
                                                                    std::string(60, 'y') + " " + std::string(60, 'z')));

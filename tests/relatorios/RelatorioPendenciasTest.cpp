@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const CabecalhoPendencias kCabecalho{
+const CabecalhoPendenciasImpresso kCabecalho{
     "11222333000181", "Empresa Exemplo Ltda", "MARÇO 2024", "Normal", "Original", {1, 2}};
 
 PendenciaGravada Pendencia(const std::string& texto, const std::string& tipo = "2") {
@@ -51,7 +51,7 @@ std::optional<double> LinhaDe(const RecordedPage& pagina, const std::string& tex
 class RelatorioPendenciasTest : public ::testing::Test {
  protected:
   DesfechoPendencias compoe(const std::vector<PendenciaGravada>& pendencias,
-                            const CabecalhoPendencias& cabecalho = kCabecalho) {
+                            const CabecalhoPendenciasImpresso& cabecalho = kCabecalho) {
     return CompoeRelatorioPendencias(impressora, amb.mensagens, cabecalho, pendencias);
   }
 
